@@ -1,0 +1,142 @@
+#pragma once
+// The fixed pages of text shown by the EXAMINE commands.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace dk::commands {
+
+// One screen of fixed text shown by an EXAMINE command.
+struct ExamineScreen {
+    std::string_view header;                      // 79 bytes
+    std::span<const std::string_view> text_lines; // 3 to 12 lines
+};
+
+inline constexpr std::string_view lantern_header =
+    "__Lantern______________________________________________________________________";
+inline constexpr std::string_view cross_header =
+    "__Cross________________________________________________________________________";
+inline constexpr std::string_view book_header =
+    "__Book_________________________________________________________________________";
+inline constexpr std::string_view ghost_header =
+    "__Elowen_______________________________________________________________________";
+
+// Each lantern line is padded with spaces to 79 bytes.
+inline constexpr std::array<std::string_view, 6> lantern_lines{
+    " A sturdy, weather-beaten lantern. Every scratch and dent in its metal frame   ",
+    " tells of countless journeys through deep and forgotten darkness, where        ",
+    " its small flame alone held off the gloom. The brass has dulled with the years ",
+    " to a murky brown, and its glass panels are chipped and grimed with soot.      ",
+    " Something loose rattles inside whenever it swings, yet for all its battering, ",
+    " every part of it still holds together, and its light has never faltered.      ",
+};
+
+inline constexpr std::array<std::string_view, 5> cross_lines{
+    " The Holy Cross is a gleaming artifact of divine craftsmanship, a symbol of the",
+    " light and of protection. Its silver frame is etched with angels on the wing,",
+    " and with the prayers of forgotten saints. When evil draws close, it glows",
+    " faintly, and whoever holds it feels a gentle warmth spread through the heart",
+    " and is filled with a sense of purpose that no shadow can ever quench.",
+};
+
+// The closing lines of the book's text, shown alone before the book is taken.
+inline constexpr std::array<std::string_view, 3> short_book_lines{
+    " Strange glyphs shift and shimmer across its surface, as though alive, warning",
+    " all but the bravest to look away. Despite its malevolent origin, it is your",
+    " only hope to restore balance and banish the spirits.",
+};
+
+inline constexpr std::array<std::string_view, 6> book_lines{
+    " Bound in leather as dark as a starless night, the Book of Grimstead radiates",
+    " an otherworldly dread. Its yellowed pages are filled with ancient incantations",
+    " that hold the key to undoing the sorcerer's dark deeds once and for all.",
+    short_book_lines[0],
+    short_book_lines[1],
+    short_book_lines[2],
+};
+
+inline constexpr std::array<std::string_view, 12> ghost_lines{
+    " Lord Vorthal, the Duskwatchman is the malevolent spirit that holds Grimstead",
+    " in his grip. In life he was a tyrannical noble, obsessed with forbidden lore",
+    " and with powers no mortal should seek. A ritual performed in the dungeons",
+    " beneath the manor tethered his soul to the estate for all time. He",
+    " lingers here as a wraith of swirling shadow, with hollow, glowing eyes and a",
+    " voice like dead leaves rustling across the stones of an empty churchyard.",
+    " He feeds upon fear and twists the minds of all who are trapped within the",
+    " manor, until they turn on one another, and he grows stronger with every soul",
+    " he claims. Now he plans to break free of these walls at long last and spread",
+    " his corruption far beyond the gates of Grimstead, to plunge every village and",
+    " every town and city of the living, and then the whole world, into eternal",
+    " night.",
+};
+
+inline constexpr ExamineScreen lantern_screen{lantern_header, lantern_lines};
+inline constexpr ExamineScreen cross_screen{cross_header, cross_lines};
+inline constexpr ExamineScreen book_screen{book_header, book_lines};
+inline constexpr ExamineScreen short_book_screen{book_header, short_book_lines};
+inline constexpr ExamineScreen ghost_screen{ghost_header, ghost_lines};
+
+namespace detail {
+
+inline constexpr std::size_t header_width = 79;
+
+// Length of the text once the trailing spaces are dropped.
+constexpr std::size_t text_width(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
+// "__", the word, then underscores up to byte 79.
+constexpr bool is_header(std::string_view header, std::string_view word,
+                         std::size_t trailing_underscores) {
+    return header.size() == header_width && header.starts_with("__") &&
+           header.substr(2, word.size()) == word &&
+           header.size() - 2 - word.size() == trailing_underscores &&
+           header.find_first_not_of('_', 2 + word.size()) == std::string_view::npos;
+}
+
+// One leading space, printable ASCII without double quotes, no doubled spaces,
+// and the given width of text; with `padded` the text is filled with spaces to 79.
+constexpr bool is_text_line(std::string_view line, std::size_t width, bool padded) {
+    const std::string_view text = line.substr(0, text_width(line));
+    if (text.size() != width || line.size() != (padded ? header_width : width)) return false;
+    if (text.size() < 2 || text[0] != ' ' || text[1] == ' ') return false;
+    if (text.find("  ") != std::string_view::npos) return false;
+    for (char c : text) {
+        if (c < ' ' || c > '~' || c == '"') return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+constexpr bool has_text_widths(const std::array<std::string_view, N>& lines,
+                               const std::array<std::size_t, N>& widths, bool padded = false) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!is_text_line(lines[i], widths[i], padded)) return false;
+    }
+    return true;
+}
+
+inline constexpr std::array<std::size_t, 6> lantern_widths{76, 71, 78, 73, 78, 73};
+inline constexpr std::array<std::size_t, 5> cross_widths{79, 77, 74, 77, 70};
+inline constexpr std::array<std::size_t, 6> book_widths{77, 79, 73, 78, 76, 53};
+inline constexpr std::array<std::size_t, 3> short_book_widths{78, 76, 53};
+inline constexpr std::array<std::size_t, 12> ghost_widths{77, 77, 74, 67, 77, 74,
+                                                          74, 77, 77, 78, 74, 7};
+
+}  // namespace detail
+
+static_assert(detail::is_header(lantern_header, "Lantern", 70));
+static_assert(detail::is_header(cross_header, "Cross", 72));
+static_assert(detail::is_header(book_header, "Book", 73));
+static_assert(detail::is_header(ghost_header, "Elowen", 71));
+
+static_assert(detail::has_text_widths(lantern_lines, detail::lantern_widths, true));
+static_assert(detail::has_text_widths(cross_lines, detail::cross_widths));
+static_assert(detail::has_text_widths(book_lines, detail::book_widths));
+static_assert(detail::has_text_widths(short_book_lines, detail::short_book_widths));
+static_assert(detail::has_text_widths(ghost_lines, detail::ghost_widths));
+
+}  // namespace dk::commands

@@ -1,0 +1,119 @@
+#pragma once
+// The platform without a window, and the harness that plays a game routine on it with a virtual
+// clock and a scripted keyboard. The test and the game take turns: every call that hands keys or
+// time to the game returns once the game waits with nothing left to do, or has ended.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "screen/runtime.hpp"
+
+namespace dk::platform {
+
+struct MessageBoxRecord {
+    screen::MessageBoxKind kind;
+    std::string title;
+    std::string text;
+};
+
+// Keeps what a window would show: the last frame, the title, the icon and the message boxes.
+class HeadlessHost final : public screen::Host {
+public:
+    void present(const screen::Frame& frame) override;
+    void set_title(std::string_view title) override;
+    void set_icon() override;
+    void set_text_rows(int rows) override;
+    bool message_box(screen::MessageBoxKind kind, std::string_view title, std::string_view text) override;
+
+    // Guarded by the harness's turns: read only while the game waits.
+    screen::Frame frame;
+    std::string title = "Untitled";
+    bool icon_set = false;
+    int text_rows = screen::startup_rows;
+    int frames_presented = 0;
+    std::vector<MessageBoxRecord> message_boxes;
+    bool message_box_answer = true;
+};
+
+class GameHarness;
+
+// Time that moves only when the program sleeps while it has work, or when the test advances it.
+class VirtualClock final : public screen::Clock {
+public:
+    explicit VirtualClock(GameHarness& harness, double start) : harness_(harness), now_(start) {}
+    double now() override { return now_; }
+    void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, std::optional<double> until,
+              std::size_t key_events_waiting, const std::function<bool()>& wake) override;
+
+private:
+    friend class GameHarness;
+    GameHarness& harness_;
+    double now_;
+    double budget_end_ = 0;  // the program may sleep freely up to this reading
+};
+
+class GameHarness {
+public:
+    using Game = std::function<void(screen::Runtime&)>;
+
+    // Starts `game` and returns once it first waits. `start` is the clock's first reading.
+    explicit GameHarness(Game game, double start = 10 * 3600.0);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Each byte is typed as one key: a press (with its text entry) and a release.
+    void press(std::string_view keys);
+    // Types the text, then Enter.
+    void type_line(std::string_view text);
+    // A key that types nothing of its own (a modifier, arrow, function key): press and release.
+    void press_extended(int scan_code, bool enters_text_queue = true);
+    // Low-level key input without a turn; call settle() after.
+    void key_down(int code, std::string_view typed);
+    void key_up(int code);
+    // Lets `seconds` of virtual time pass while the game runs.
+    void advance(double seconds);
+    void close_window();
+    void pause_key();
+    // Hands the turn to the game until it waits with nothing to do, or ends.
+    void settle();
+
+    // The last frame that reached the window: row `r` as 80 bytes, or trimmed of trailing spaces.
+    std::string row(int r) const;
+    std::string text(int r) const;
+    char cell(int r, int c) const;
+    // The live page 0, which may differ from the frame while automatic display is off.
+    std::string page_row(int r) const;
+
+    bool ended() const { return ended_; }
+    std::optional<int> exit_code() const { return exit_code_; }
+    double now() const { return clock_.now_; }
+    HeadlessHost& host() { return host_; }
+    screen::Runtime& runtime() { return runtime_; }
+
+private:
+    friend class VirtualClock;
+    void park_game();  // game side: give the turn back and wait for it
+    void run_game();   // test side
+
+    HeadlessHost host_;
+    VirtualClock clock_;
+    screen::Runtime runtime_;
+    std::mutex turn_mutex_;
+    std::condition_variable turn_cv_;
+    bool game_turn_ = true;
+    int frames_at_resume_ = 0;
+    int free_sleeps_ = 0;
+    std::size_t key_events_at_last_sleep_ = SIZE_MAX;
+    bool ended_ = false;
+    std::optional<int> exit_code_;
+    std::thread thread_;
+};
+
+}  // namespace dk::platform

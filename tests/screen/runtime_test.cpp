@@ -1,0 +1,230 @@
+#include "screen/runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless.hpp"
+#include "screen/keys.hpp"
+
+namespace dk::screen {
+namespace {
+
+using platform::GameHarness;
+
+TEST(KeyQueues, CapacitiesAndDropPolicies) {
+    std::vector<std::string> texts;
+    std::vector<int> events;
+    GameHarness h([&](Runtime& rt) {
+        rt.sleep_until_key();
+        for (std::string t; !(t = rt.poll_key_text()).empty();) texts.push_back(t);
+        for (int e; (e = rt.poll_key_event()) != 0;) events.push_back(e);
+        rt.sleep_until_key();
+    });
+    // 20 typed keys: the text queue keeps the first 15. 5000 keystrokes: the event queue keeps the newest 8191.
+    for (int i = 0; i < 5000; ++i) {
+        const char ch = static_cast<char>('a' + i % 26);
+        h.key_down(ch, i < 20 ? std::string_view(&ch, 1) : std::string_view{});
+        h.key_up(ch);
+    }
+    h.settle();
+    ASSERT_EQ(texts.size(), 15u);
+    EXPECT_EQ(texts.front(), "a");
+    EXPECT_EQ(texts.back(), "o");
+    ASSERT_EQ(events.size(), 8191u);
+    EXPECT_EQ(events.front(), -('a' + (10000 - 8191) / 2 % 26));  // oldest kept is a release
+    EXPECT_EQ(events.back(), -('a' + 4999 % 26));
+}
+
+TEST(KeyQueues, ExtendedKeysAndModifiers) {
+    std::vector<std::string> texts;
+    std::vector<int> events;
+    GameHarness h([&](Runtime& rt) {
+        rt.sleep_until_key();  // a modifier alone wakes it
+        rt.wait_for_key();     // but only a key with an entry ends this wait
+        rt.sleep_until_key();
+        for (std::string t; !(t = rt.poll_key_text()).empty();) texts.push_back(t);
+        for (int e; (e = rt.poll_key_event()) != 0;) events.push_back(e);
+        rt.sleep_until_key();
+    });
+    h.press_extended(scan::left_shift, false);
+    EXPECT_TRUE(texts.empty());
+    h.press_extended(scan::up);
+    h.press_extended(scan::f1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], std::string({'\0', '\x3b'}));
+    EXPECT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0], extended_code(scan::left_shift));
+    EXPECT_EQ(events[1], -extended_code(scan::left_shift));
+}
+
+// Each wait of the runtime, and a stop request that reaches it.
+TEST(ProgramControl, StopEndsEveryKindOfWaitWithExitCode0) {
+    const std::vector<std::pair<const char*, std::function<void(Runtime&)>>> waits = {
+        {"sleep_until_key", [](Runtime& rt) { rt.sleep_until_key(); }},
+        {"wait_for_key", [](Runtime& rt) { rt.wait_for_key(); }},
+        {"limit_rate", [](Runtime& rt) { for (;;) { rt.limit_rate(30); rt.display_now(); } }},
+        {"end_program", [](Runtime& rt) { rt.end_program(); }},
+        {"pause", [](Runtime& rt) { rt.request_pause(); rt.check_line_events(); }},
+    };
+    for (const auto& [name, wait] : waits) {
+        bool returned = false;
+        GameHarness h([&](Runtime& rt) {
+            wait(rt);
+            returned = true;
+        });
+        EXPECT_FALSE(h.ended()) << name;
+        h.close_window();
+        EXPECT_TRUE(h.ended()) << name;
+        EXPECT_EQ(h.exit_code(), 0) << name;
+        EXPECT_FALSE(returned) << name;
+    }
+}
+
+TEST(ProgramControl, PauseHoldsUntilTheNextPressWhichIsSwallowed) {
+    int passes = 0;
+    std::string first_key;
+    GameHarness h([&](Runtime& rt) {
+        for (;;) {
+            rt.limit_rate(30);
+            ++passes;
+            rt.display_now();
+            if (!(first_key = rt.poll_key_text()).empty()) rt.sleep_until_key();
+        }
+    });
+    h.advance(1.0);
+    const int before = passes;
+    EXPECT_GE(before, 30);
+    h.pause_key();
+    h.advance(5.0);
+    EXPECT_LE(passes, before + 1);
+    h.press("x");  // ends the pause and is swallowed
+    EXPECT_TRUE(first_key.empty());
+    h.advance(1.0);
+    EXPECT_GE(passes, before + 25);
+    h.press("y");
+    EXPECT_EQ(first_key, "y");
+}
+
+TEST(ProgramControl, EndProgramShowsPromptAndEndsOnANewKey) {
+    GameHarness h([](Runtime& rt) {
+        rt.set_screen_mode(12);
+        rt.print_line("game text");
+        rt.locate_cursor(30, 1);
+        rt.print_text("old row 30 text that is longer than the prompt", false);
+        rt.wait_for_key();  // leaves typed keys behind, as the prompt does
+        rt.display_now();
+        rt.end_program();
+    });
+    h.press("abc");  // one taken by wait_for_key, two left behind for end_program to discard
+    EXPECT_FALSE(h.ended());
+    EXPECT_EQ(h.text(30), "Press any key to continue");
+    EXPECT_EQ(h.text(1), "game text");
+    EXPECT_TRUE(h.runtime().auto_display());
+    h.press_extended(scan::left_shift, false);  // a modifier alone does not count
+    EXPECT_FALSE(h.ended());
+    h.press("\r");
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.exit_code(), 0);
+}
+
+// limit_rate: one call per period after the due time; over 32 ms late restarts the pace.
+TEST(Clock, LimitRatePacing) {
+    std::vector<double> returns;
+    std::vector<double> sleeps_before = {0, 0, 0, 0.010, 0.060, 0, 0.070, 0};
+    GameHarness h([&](Runtime& rt) {
+        rt.sleep_until_key();
+        for (double busy : sleeps_before) {
+            (void)busy;
+            rt.limit_rate(30);
+            returns.push_back(rt.read_timer(0.0));
+            rt.sleep_until_key();
+        }
+        rt.sleep_until_key();
+    });
+    // Each step: let `busy` seconds pass while the program works, then hand it a key.
+    for (double busy : sleeps_before) {
+        h.advance(busy);
+        h.press_extended(scan::left_shift, false);
+    }
+    const double t0 = 36000.0, p = 1.0 / 30;
+    ASSERT_EQ(returns.size(), 8u);
+    EXPECT_DOUBLE_EQ(returns[0], t0);              // the first call returns at once
+    EXPECT_NEAR(returns[1], t0 + p, 1e-9);         // waits a period after the due time
+    EXPECT_NEAR(returns[2], t0 + 2 * p, 1e-9);
+    EXPECT_NEAR(returns[3], t0 + 3 * p, 1e-9);     // 10 ms of work still waits out the period
+    // 60 ms of work: 60 - 33.3 ms late, under the 32 ms allowance? 26.7 ms late: no wait, pace kept.
+    EXPECT_NEAR(returns[4], t0 + 3 * p + 0.060, 1e-9);
+    EXPECT_NEAR(returns[5], t0 + 5 * p, 1e-9);
+    // 70 ms of work: more than a period plus 32 ms late, so the pace restarts from now.
+    EXPECT_NEAR(returns[6], t0 + 5 * p + 0.070, 1e-9);
+    EXPECT_NEAR(returns[7], t0 + 5 * p + 0.070 + p, 1e-9);
+}
+
+TEST(Clock, ReadTimerRoundsToResolutionTiesToEven) {
+    double a = 0, b = 0, c = 0;
+    GameHarness h(
+        [&](Runtime& rt) {
+            a = rt.read_timer(0.1);
+            b = rt.read_timer(1.0);
+            rt.sleep_until_key();
+            c = rt.read_timer(1.0);
+            rt.sleep_until_key();
+        },
+        100.25);
+    h.advance(0.25);
+    h.press("k");
+    EXPECT_NEAR(a, 100.2, 1e-9);
+    EXPECT_DOUBLE_EQ(b, 100.0);
+    EXPECT_DOUBLE_EQ(c, 100.0);  // 100.5 ties to even
+}
+
+TEST(Clock, DoesNotFallBackAtMidnight) {
+    double late = 0;
+    GameHarness h(
+        [&](Runtime& rt) {
+            rt.sleep_until_key();
+            late = rt.read_timer(0.1);
+            rt.sleep_until_key();
+        },
+        86399.0);
+    h.advance(5.0);
+    h.press("k");
+    EXPECT_NEAR(late, 86404.0, 1e-9);
+}
+
+TEST(RuntimeErrors, ReportedOnceAtTheNextCheckYesGoesOnNoEnds) {
+    for (bool answer : {true, false}) {
+        bool went_on = false;
+        GameHarness h([&](Runtime& rt) {
+            rt.sleep_until_key();
+            rt.locate_cursor(31, 1);  // outside the screen
+            rt.locate_cursor(0, 0);   // a second error before the check is not reported again
+            rt.check_line_events();
+            went_on = true;
+            rt.sleep_until_key();
+        });
+        h.host().message_box_answer = answer;
+        h.press("k");
+        ASSERT_EQ(h.host().message_boxes.size(), 1u);
+        const auto& box = h.host().message_boxes[0];
+        EXPECT_EQ(box.title, "Unhandled Error #5 - dunmarrow-keep");
+        EXPECT_TRUE(box.text.starts_with("Line: "));
+        EXPECT_TRUE(box.text.ends_with(" (in main module)\nIllegal function call\nContinue?")) << box.text;
+        EXPECT_EQ(went_on, answer);
+        EXPECT_EQ(h.ended(), !answer);
+    }
+}
+
+TEST(RuntimeErrors, CriticalErrorShowsOkBoxAndEnds) {
+    GameHarness h([&](Runtime& rt) {
+        rt.raise_runtime_error(RuntimeError::division_by_zero);
+        rt.check_line_events();
+        rt.sleep_until_key();
+    });
+    ASSERT_EQ(h.host().message_boxes.size(), 1u);
+    EXPECT_EQ(h.host().message_boxes[0].title, "Critical Error");
+    EXPECT_EQ(h.host().message_boxes[0].kind, MessageBoxKind::ok);
+    EXPECT_EQ(h.exit_code(), 0);
+}
+
+}  // namespace
+}  // namespace dk::screen
