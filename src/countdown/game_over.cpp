@@ -1,0 +1,13 @@
+#include "countdown/game_over_text.hpp"
+#include "countdown/read_timed_command.hpp"
+
+namespace dk::countdown {
+
+void game_over_ending(screen::Runtime& rt) {
+    rt.clear_screen();
+    for (std::string_view line : game_over_lines) rt.print_line(line);
+    rt.display_now();
+    rt.end_program();
+}
+
+}  // namespace dk::countdown

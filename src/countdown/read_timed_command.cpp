@@ -1,0 +1,86 @@
+#include "countdown/read_timed_command.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "screen/format.hpp"
+#include "screen/strings.hpp"
+
+namespace dk::countdown {
+
+namespace {
+
+constexpr int passes_per_second = 30;
+constexpr double timer_resolution = 0.1;
+constexpr int countdown_row = 2;
+constexpr int countdown_column = 32;
+constexpr std::string_view countdown_template = " [  ####:##  ]";
+constexpr int backspace_key = 8;
+constexpr int enter_key = 13;
+constexpr int space_key = 32;
+
+// Throws away every key event and typed key waiting at the call; never waits.
+void drain_waiting_keys(screen::Runtime& rt) {
+    for (;;) {
+        const int key_code = rt.poll_key_event();
+        (void)rt.poll_key_text();
+        const bool no_typed_key = rt.poll_key_text().empty();
+        if (key_code == 0 && no_typed_key) return;
+    }
+}
+
+bool joins_the_line(int key_code) {
+    return key_code == space_key || (key_code >= 'A' && key_code <= 'Z') || (key_code >= 'a' && key_code <= 'z');
+}
+
+// The line after one key event: backspace drops the last character, letters and space join it
+// upper-cased, every other event (releases included) leaves it alone.
+std::string edit_line(std::string typed_text, int key_code) {
+    if (key_code == backspace_key)
+        return std::string(screen::left_part(typed_text, static_cast<long long>(typed_text.size()) - 1));
+    if (joins_the_line(key_code))
+        return screen::upper_case(typed_text + screen::char_from_code(static_cast<std::uint8_t>(key_code)));
+    return typed_text;
+}
+
+// Draws the time left at row 2, column 32 as minutes and seconds of the time rounded to whole
+// seconds, so the seconds always lie in 0..59; ends with a line break.
+void draw_countdown(screen::Runtime& rt, long double time_left) {
+    const long long total_seconds = std::llround(time_left);
+    const long long minutes_left = total_seconds / 60;
+    const long long seconds_left = total_seconds % 60;
+    rt.locate_cursor(countdown_row, countdown_column);
+    std::string countdown;
+    const int next = screen::format_number_using(countdown_template, static_cast<double>(minutes_left), 1, countdown);
+    screen::format_number_using(countdown_template, static_cast<double>(seconds_left), next, countdown);
+    rt.print_line(countdown);
+}
+
+}  // namespace
+
+std::string read_timed_command(screen::Runtime& rt, double deadline) {
+    const int cursor_column = rt.get_cursor_column();
+    const int cursor_row = rt.get_cursor_row();
+    rt.copy_page(0, 1);
+    drain_waiting_keys(rt);
+
+    std::string typed_text;
+    for (int key_code = 0; key_code != enter_key;) {
+        rt.limit_rate(passes_per_second);
+        rt.copy_page(1, 0);
+        rt.locate_cursor(cursor_row, cursor_column);
+        rt.print_line(typed_text);
+        key_code = rt.poll_key_event();
+        typed_text = edit_line(std::move(typed_text), key_code);
+        const long double time_left = deadline - rt.read_timer(timer_resolution);
+        draw_countdown(rt, time_left);
+        if (time_left <= 0) game_over_ending(rt);
+        rt.display_now();
+    }
+    rt.enable_auto_display();
+    return typed_text;
+}
+
+}  // namespace dk::countdown
