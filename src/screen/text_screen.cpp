@@ -39,8 +39,25 @@ void TextScreen::fit_text_on_line(std::string_view text) {
 }
 
 void TextScreen::print_text(std::string_view text, bool line_break_after) {
+    text.remove_prefix(skip_lines_that_scroll_away(text));
     for (char ch : text) put(static_cast<std::uint8_t>(ch));
     if (line_break_after) line_break();
+}
+
+// A text that wraps over more rows than the print region holds scrolls its first rows out of
+// sight before it ends. Moves the cursor over those rows without drawing them and returns how
+// many bytes they held, so a very long text costs no more than a screenful.
+std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
+    const auto region = static_cast<std::size_t>(print_region_bottom());
+    if (text.empty() || row_ > print_region_bottom()) return 0;
+    if (held_) line_break();
+    const std::size_t offset = static_cast<std::size_t>(column_ - 1);
+    const std::size_t lines = (offset + text.size() - 1) / screen_columns + 1;
+    if (lines <= region) return 0;
+    const std::size_t skipped = lines - region;
+    // Twice the region's rows of line breaks reach its bottom and blank it; more change nothing.
+    for (std::size_t i = 0; i < std::min(skipped, 2 * region); ++i) line_break();
+    return skipped * screen_columns - offset;
 }
 
 void TextScreen::put(std::uint8_t ch) {

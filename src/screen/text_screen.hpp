@@ -70,6 +70,7 @@ private:
     Cell& at(int row, int column) { return pages_[0][static_cast<std::size_t>((row - 1) * screen_columns + column - 1)]; }
     void line_break();
     void scroll_print_region();
+    std::size_t skip_lines_that_scroll_away(std::string_view text);
     void put(std::uint8_t ch);
 
     int rows_ = startup_rows;

@@ -77,6 +77,39 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"locate_ends_hold", {{0, 0, s80, false}, {3, 7, "", false}}, 3, 7, false, {}}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// A long text drawn in one call must leave the screen exactly as drawing it byte by byte does.
+TEST(TextScreen, LongTextMatchesBytewisePrinting) {
+    const struct {
+        int row, column;
+        std::size_t length;
+        bool held;
+    } cases[] = {{1, 1, 80 * 28, false}, {1, 1, 80 * 29 + 1, false}, {24, 3, 79 + 80 * 40, false},
+                 {29, 80, 5000, false}, {10, 1, 80 * 35, true}, {30, 5, 3000, false}, {2, 17, 100000, false}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (std::size_t i = 0; i < c.length; ++i) text += static_cast<char>('a' + i % 26);
+        TextScreen whole, bytewise;
+        for (TextScreen* s : {&whole, &bytewise}) {
+            s->set_rows(mode12_rows);
+            for (int r = 1; r <= 30; ++r) {
+                s->locate(r, 1);
+                s->print_text("row " + std::to_string(r), false);
+            }
+            s->locate(c.row, c.held ? 1 : c.column);
+            if (c.held) s->print_text(std::string(80, '#'), false);
+        }
+        whole.print_text(text, true);
+        for (char ch : text) bytewise.print_text(std::string(1, ch), false);
+        bytewise.print_text("", true);
+        Frame a, b;
+        whole.snapshot(a);
+        bytewise.snapshot(b);
+        EXPECT_TRUE(a == b) << c.row << "," << c.column << " length " << c.length;
+        EXPECT_EQ(whole.cursor_row(), bytewise.cursor_row());
+        EXPECT_EQ(whole.cursor_column(), bytewise.cursor_column());
+    }
+}
+
 TEST(TextScreen, ClearFillsBackgroundAndHomesCursor) {
     TextScreen s;
     s.set_rows(mode12_rows);
