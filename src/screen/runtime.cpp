@@ -166,10 +166,10 @@ void Runtime::check_line_events() {
     if (pending_error_) report_error();
 }
 
-void Runtime::raise_runtime_error(RuntimeError error, std::source_location where) {
+void Runtime::raise_runtime_error(RuntimeError error, unsigned line) {
     if (pending_error_) return;
     pending_error_ = error;
-    pending_error_line_ = static_cast<unsigned>(where.line());
+    pending_error_line_ = line;
 }
 
 void Runtime::report_error() {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -96,7 +95,8 @@ public:
     // --- Program control ---
     // The check between statements: ends on a stop, pauses, reports a pending error.
     void check_line_events();
-    void raise_runtime_error(RuntimeError error, std::source_location where = std::source_location::current());
+    // `line` is the calling line, shown in the error report.
+    void raise_runtime_error(RuntimeError error, unsigned line = __builtin_LINE());
     // Shows "Press any key to continue" on the last row and ends on the next typed key.
     [[noreturn]] void end_program();
     // The last word when memory ran out: a "Critical Error #4" box (the game's values).
