@@ -115,6 +115,16 @@ void Runtime::wait_for_key() {
     while (poll_key_text().empty()) block_until(std::nullopt, [&] { return !text_keys_.empty(); });
 }
 
+std::size_t Runtime::key_events_waiting() {
+    std::lock_guard lock(input_mutex_);
+    return key_events_.size();
+}
+
+std::size_t Runtime::typed_keys_waiting() {
+    std::lock_guard lock(input_mutex_);
+    return text_keys_.size();
+}
+
 // --- Clock ---
 
 double Runtime::read_timer(double resolution) {

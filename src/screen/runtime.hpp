@@ -85,6 +85,9 @@ public:
     void flush_typed_keys();
     // Takes one text-key entry, waiting for a key press when none is queued.
     void wait_for_key();
+    // How many entries wait in each queue.
+    std::size_t key_events_waiting();
+    std::size_t typed_keys_waiting();
 
     // --- Clock ---
     // Seconds since local midnight at the nearest multiple of `resolution` (ties to even).
