@@ -19,7 +19,8 @@ std::string number_text(double value) {
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     char digits[400];
     std::snprintf(digits, sizeof digits, "%.0f", std::fabs(std::round(value)));
-    return (value < 0 ? "-" : "") + std::string(digits);
+    std::string text(value < 0 ? "-" : "");
+    return text.append(digits);
 }
 
 }  // namespace

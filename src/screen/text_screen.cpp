@@ -48,15 +48,22 @@ void TextScreen::print_text(std::string_view text, bool line_break_after) {
 // sight before it ends. Moves the cursor over those rows without drawing them and returns how
 // many bytes they held, so a very long text costs no more than a screenful.
 std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
-    const auto region = static_cast<std::size_t>(print_region_bottom());
-    if (text.empty() || row_ > print_region_bottom()) return 0;
+    const int bottom = print_region_bottom();
+    if (text.empty() || row_ > bottom) return 0;
     if (held_) line_break();
     const std::size_t offset = static_cast<std::size_t>(column_ - 1);
     const std::size_t lines = (offset + text.size() - 1) / screen_columns + 1;
-    if (lines <= region) return 0;
-    const std::size_t skipped = lines - region;
-    // Twice the region's rows of line breaks reach its bottom and blank it; more change nothing.
-    for (std::size_t i = 0; i < std::min(skipped, 2 * region); ++i) line_break();
+    if (lines <= static_cast<std::size_t>(bottom)) return 0;
+    const std::size_t skipped = lines - static_cast<std::size_t>(bottom);
+    const std::size_t scrolls = static_cast<std::size_t>(row_) + skipped - static_cast<std::size_t>(bottom);
+    if (scrolls >= static_cast<std::size_t>(bottom)) {
+        // Every row of the region scrolls away: the same as blanking it.
+        std::fill_n(pages_[0].begin(), bottom * screen_columns, Cell{' ', fg_, bg_});
+        locate(bottom, 1);
+        ++version_;
+    } else {
+        for (std::size_t i = 0; i < skipped; ++i) line_break();
+    }
     return skipped * screen_columns - offset;
 }
 

@@ -1,0 +1,13 @@
+#include "adventure/screens.hpp"
+#include "adventure/victory_text.hpp"
+
+namespace dk::adventure {
+
+void victory_ending(screen::Runtime& rt) {
+    rt.set_color(15, 0);
+    rt.clear_screen();
+    for (std::string_view line : victory_lines) rt.print_line(line);
+    rt.end_program();
+}
+
+}  // namespace dk::adventure

@@ -1,0 +1,128 @@
+#include "commands/examine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "adventure/game_main.hpp"
+#include "adventure/help_text.hpp"
+#include "platform/headless.hpp"
+#include "screen/keys.hpp"
+#include "world/rooms.hpp"
+
+namespace dk::commands {
+namespace {
+
+using platform::GameHarness;
+
+constexpr std::string_view take_message = "-You take the old Spell Book.";
+
+// Row 1 holds the header, the text lines follow from row 2, and every other row is empty.
+void expect_shown(const GameHarness& h, const ExamineScreen& shown) {
+    const int last_text_row = 1 + static_cast<int>(shown.text_lines.size());
+    for (int r = 1; r <= screen::mode12_rows; ++r) {
+        std::string want(r == 1                ? shown.header
+                         : r <= last_text_row ? shown.text_lines[static_cast<std::size_t>(r - 2)]
+                                              : "");
+        want.resize(screen::screen_columns, ' ');
+        EXPECT_EQ(h.row(r), want) << shown.header << " row " << r;
+    }
+}
+
+TEST(ExamineScreens, HeaderThenTextLinesAndOneNewKeyEndsThem) {
+    for (const ExamineScreen* shown : {&lantern_screen, &cross_screen, &book_screen, &short_book_screen, &ghost_screen}) {
+        bool returned = false;
+        GameHarness h([&](screen::Runtime& rt) {
+            rt.set_screen_mode(12);
+            rt.print_line("previous screen");
+            rt.sleep_until_key();  // the command line's keys are still queued when the screen starts
+            show_examine_screen(rt, *shown);
+            returned = true;
+            rt.sleep_until_key();
+        });
+        h.type_line("EXAMINE BOOK");
+        expect_shown(h, *shown);
+        h.press_extended(screen::scan::left_shift, false);
+        EXPECT_FALSE(returned) << shown->header;
+        h.press("x");
+        EXPECT_TRUE(returned) << shown->header;
+    }
+}
+
+TEST(TakeBook, CarriesTheBookAndLeavesTheMessageAsNotice) {
+    adventure::GameState state;
+    GameHarness h([&](screen::Runtime& rt) {
+        rt.set_screen_mode(12);
+        rt.locate_cursor(3, 1);  // where the command reader leaves the cursor
+        take_book(rt, state);
+        rt.print_text("*", false);
+        rt.sleep_until_key();
+    });
+    EXPECT_TRUE(state.has_book);
+    EXPECT_EQ(h.text(3), take_message);
+    EXPECT_EQ(h.text(4), "*");  // the line break leaves the cursor at column 1 of the next row
+    EXPECT_EQ(state.notice, take_message);
+}
+
+// --- Through the whole game ---
+
+// The moves from the gate (room 1) to the library, where the book lies.
+constexpr std::array<std::string_view, 28> walk_to_library{
+    "N", "E", "N", "N", "W", "W", "N", "N", "E", "N", "N", "W", "W", "N",
+    "N", "N", "N", "E", "E", "S", "E", "E", "N", "N", "N", "N", "W", "S"};
+
+// The main screen is up, showing the given room's block.
+bool shows_room(const GameHarness& h, int room) {
+    return h.text(16) == "If you are stuck just type HELP." &&
+           h.text(18).starts_with("__" + std::string(world::room(room).title) + "_");
+}
+
+TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
+    GameHarness h(adventure::game_main);
+    h.press("    ");  // past the prologue
+
+    // Not carried, away from the library: nothing happens.
+    h.type_line("EXAMINE BOOK");
+    EXPECT_TRUE(shows_room(h, 1));
+
+    for (std::string_view move : walk_to_library) h.type_line(move);
+    ASSERT_TRUE(shows_room(h, world::book_room));
+
+    // Not carried, in the library: the closing lines alone.
+    h.type_line("EXAMINE BOOK");
+    expect_shown(h, short_book_screen);
+    h.press("x");
+    EXPECT_TRUE(shows_room(h, world::book_room));
+
+    // The take message stays readable on the next main screen, until the next command.
+    h.type_line("TAKE BOOK");
+    EXPECT_TRUE(shows_room(h, world::book_room));
+    EXPECT_EQ(h.text(3), take_message);
+    h.type_line("LOOK");
+    EXPECT_EQ(h.text(3), "");
+
+    // Carried, in the library: the long screen, then the short one, each on its own key.
+    h.type_line("EXAMINE BOOK");
+    expect_shown(h, book_screen);
+    h.press("x");
+    expect_shown(h, short_book_screen);
+    h.press("x");
+    EXPECT_TRUE(shows_room(h, world::book_room));
+
+    h.type_line("I");
+    EXPECT_EQ(h.text(5), adventure::book_item_line);
+    h.press("x");
+
+    // Carried, elsewhere: the long screen alone.
+    h.type_line("N");
+    ASSERT_FALSE(shows_room(h, world::book_room));
+    h.type_line("EXAMINE BOOK");
+    expect_shown(h, book_screen);
+    h.press("x");
+    EXPECT_EQ(h.text(16), "If you are stuck just type HELP.");
+}
+
+}  // namespace
+}  // namespace dk::commands

@@ -1,0 +1,217 @@
+#include "countdown/read_timed_command.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "countdown/game_over_text.hpp"
+#include "platform/headless.hpp"
+#include "screen/keys.hpp"
+
+namespace dk::countdown {
+namespace {
+
+using platform::GameHarness;
+using screen::Runtime;
+
+// A main loop in miniature: marker lines "row N" above a "> " prompt, the reader, the line kept.
+// The line "HELP" opens a screen that discards typed keys and waits for one more key.
+class Prompt {
+public:
+    explicit Prompt(double time_left, int prompt_row = 23, double start = 36000.0)
+        : h([this, time_left, prompt_row](Runtime& rt) { play(rt, time_left, prompt_row); }, start) {}
+
+    std::string countdown() const { return h.row(2).substr(31, 14); }
+
+    std::vector<std::string> lines;
+    int row_after = 0;
+    int column_after = 0;
+    GameHarness h;  // last: the game starts once the fields above exist
+
+private:
+    void play(Runtime& rt, double time_left, int prompt_row) {
+        rt.set_screen_mode(12);
+        const double deadline = rt.read_timer(0.1) + time_left;
+        for (;;) {
+            rt.clear_screen();
+            for (int r = 1; r < prompt_row; ++r) rt.print_line("row " + std::to_string(r));
+            rt.print_text("> ", false);
+            lines.push_back(read_timed_command(rt, deadline));
+            row_after = rt.get_cursor_row();
+            column_after = rt.get_cursor_column();
+            if (lines.back() == "HELP") help_screen(rt);
+        }
+    }
+    static void help_screen(Runtime& rt) {
+        rt.clear_screen();
+        rt.print_line("HELP SCREEN");
+        rt.flush_typed_keys();
+        rt.wait_for_key();
+    }
+};
+
+std::string padded(std::string_view text) {
+    std::string out(text);
+    out.resize(screen::screen_columns, ' ');
+    return out;
+}
+
+void expect_game_over_screen(const GameHarness& h) {
+    for (int r = 1; r <= 16; ++r) EXPECT_EQ(h.row(r), padded(game_over_lines[r - 1])) << "row " << r;
+    for (int r = 17; r <= 29; ++r) EXPECT_EQ(h.text(r), "") << "row " << r;
+    EXPECT_EQ(h.text(30), "Press any key to continue");
+}
+
+TEST(Countdown, ShowsMinutesAndSecondsOfTheTimeLeft) {
+    const struct {
+        double time_left;
+        const char* shown;
+    } cases[] = {
+        {7200.0, " [   120: 0  ]"},
+        {7199.4, " [   119:59  ]"},
+        {59 * 60 + 5.0, " [    59: 5  ]"},
+        {9.6, " [     0:10  ]"},
+        {0.9, " [     0: 1  ]"},
+        // The last half second before a whole minute shows that minute, never "-0" or "-1".
+        {59.6, " [     1: 0  ]"},
+        {119.5, " [     2: 0  ]"},
+        {3599.7, " [    60: 0  ]"},
+        {60.4, " [     1: 0  ]"},
+    };
+    for (const auto& c : cases) {
+        Prompt p(c.time_left);
+        EXPECT_EQ(p.countdown(), c.shown) << c.time_left;
+        EXPECT_EQ(p.h.text(23), ">") << c.time_left;
+    }
+}
+
+TEST(Countdown, CountsDownAndLeavesTheCursorBelowIt) {
+    Prompt p(7200.0);
+    p.h.advance(1.0);
+    EXPECT_EQ(p.countdown(), " [   119:59  ]");
+    p.h.advance(60.0);
+    EXPECT_EQ(p.countdown(), " [   118:59  ]");
+    EXPECT_EQ(p.h.text(1), "row 1");
+    EXPECT_EQ(p.h.text(2), "row 2" + std::string(26, ' ') + " [   118:59  ]");  // column 32
+    p.h.type_line("look");
+    EXPECT_EQ(p.row_after, 3);
+    EXPECT_EQ(p.column_after, 1);
+}
+
+TEST(Countdown, RunsAcrossMidnightAndReachesItsDeadline) {
+    Prompt p(10.0, 23, 86395.0);
+    p.h.advance(4.0);
+    EXPECT_EQ(p.countdown(), " [     0: 6  ]");
+    p.h.advance(3.0);  // past midnight
+    EXPECT_EQ(p.countdown(), " [     0: 3  ]");
+    EXPECT_GT(p.h.now(), 86400.0);
+    p.h.advance(4.0);
+    EXPECT_EQ(p.h.row(1), padded(game_over_lines[0]));
+    EXPECT_TRUE(p.lines.empty());
+}
+
+TEST(Reader, KeysWaitingAtTheCallNeverReachTheLine) {
+    Prompt p(7200.0);
+    p.h.type_line("help");
+    EXPECT_EQ(p.h.text(1), "HELP SCREEN");  // automatic display is on again after the reader
+    p.h.press("xyz");                        // x leaves the help screen; y and z are still waiting
+    EXPECT_EQ(p.h.text(23), ">");
+    p.h.type_line("go");
+    EXPECT_EQ(p.lines, (std::vector<std::string>{"HELP", "GO"}));
+}
+
+TEST(Reader, EditsWithLettersSpaceAndBackspaceOnly) {
+    Prompt p(7200.0);
+    p.h.press("\b");  // nothing to remove
+    EXPECT_EQ(p.h.text(23), ">");
+    p.h.press("go");
+    EXPECT_EQ(p.h.text(23), "> GO");  // shown upper case at once
+    p.h.press("\b");
+    EXPECT_EQ(p.h.text(23), "> G");
+    p.h.press(" 1?.,\t");
+    p.h.press_extended(screen::scan::left);
+    p.h.press_extended(screen::scan::f1);
+    p.h.press_extended(screen::scan::escape);
+    p.h.press_extended(screen::scan::left_shift, false);
+    p.h.key_up('x');  // a release alone
+    p.h.settle();
+    EXPECT_EQ(p.h.text(23), "> G");
+    p.h.type_line("NoRth");
+    p.h.press("\r");
+    EXPECT_EQ(p.lines, (std::vector<std::string>{"G NORTH", ""}));
+}
+
+// The echo is printed before the pass reads its key, so a key shows in the frame after its own.
+TEST(Reader, AnEditShowsInTheNextFrame) {
+    Prompt p(7200.0);
+    p.h.key_down('a', "a");
+    p.h.settle();
+    EXPECT_EQ(p.h.text(23), ">");
+    p.h.advance(0.05);
+    EXPECT_EQ(p.h.text(23), "> A");
+}
+
+TEST(Reader, LongLinesMoveBelowThePromptAndWrap) {
+    Prompt p(7200.0);
+    p.h.press(std::string(78, 'a'));
+    EXPECT_EQ(p.h.row(23), "> " + std::string(78, 'A'));
+    EXPECT_EQ(p.h.text(24), "");
+    p.h.press("a");
+    EXPECT_EQ(p.h.text(23), ">");
+    EXPECT_EQ(p.h.text(24), std::string(79, 'A'));
+    p.h.press("\b");
+    EXPECT_EQ(p.h.row(23), "> " + std::string(78, 'A'));
+    EXPECT_EQ(p.h.text(24), "");
+}
+
+TEST(Reader, AWrapBelowRow29ScrollsThatFrameOnly) {
+    Prompt p(7200.0, 27);
+    p.h.press(std::string(100, 'b'));
+    EXPECT_EQ(p.h.text(1), "row 2");
+    EXPECT_EQ(p.countdown(), " [   119:53  ]");  // drawn after the scroll, at row 2 as always
+    EXPECT_EQ(p.h.text(26), ">");
+    EXPECT_EQ(p.h.row(27), std::string(80, 'B'));
+    EXPECT_EQ(p.h.text(28), std::string(20, 'B'));
+    EXPECT_EQ(p.h.text(29), "");
+    p.h.press(std::string(22, '\b'));
+    EXPECT_EQ(p.h.text(1), "row 1");
+    EXPECT_EQ(p.h.text(26), "row 26");
+    EXPECT_EQ(p.h.row(27), "> " + std::string(78, 'B'));
+    EXPECT_EQ(p.h.text(28), "");
+}
+
+TEST(GameOver, TimeRunningOutWhileTypingDropsTheLine) {
+    Prompt p(2.0);
+    p.h.press("ab");
+    EXPECT_EQ(p.h.text(23), "> AB");
+    p.h.advance(3.0);
+    expect_game_over_screen(p.h);
+    EXPECT_TRUE(p.lines.empty());
+    // The keys typed at the prompt are discarded; a modifier alone does not count.
+    EXPECT_FALSE(p.h.ended());
+    p.h.press_extended(screen::scan::left_shift, false);
+    EXPECT_FALSE(p.h.ended());
+    p.h.press("\r");
+    EXPECT_TRUE(p.h.ended());
+    EXPECT_EQ(p.h.exit_code(), 0);
+}
+
+TEST(GameOver, TimeThatRanOutBeforeTheCallEndsTheFirstPass) {
+    Prompt p(60.0);
+    p.h.type_line("help");
+    p.h.advance(120.0);
+    EXPECT_EQ(p.h.text(1), "HELP SCREEN");
+    const int frames = p.h.host().frames_presented;
+    p.h.press("k");
+    expect_game_over_screen(p.h);
+    // The game-over screen and then its prompt row: no countdown frame came before them.
+    EXPECT_EQ(p.h.host().frames_presented, frames + 2);
+    EXPECT_EQ(p.lines, std::vector<std::string>{"HELP"});
+    p.h.press_extended(screen::scan::up);
+    EXPECT_TRUE(p.h.ended());
+    EXPECT_EQ(p.h.exit_code(), 0);
+}
+
+}  // namespace
+}  // namespace dk::countdown

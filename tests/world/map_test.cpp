@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../adventure/play.hpp"
+#include "adventure/game_main.hpp"
+#include "world/map.hpp"
+
+namespace dk::world {
+namespace {
+
+using platform::GameHarness;
+constexpr int rooms_total = adventure::room_count;
+
+// Every room's neighbours, from the move table.
+std::vector<std::vector<int>> neighbours() {
+    std::vector<std::vector<int>> out(rooms_total + 1);
+    for (const Move& move : move_table) out[static_cast<std::size_t>(move.room)].push_back(move.destination);
+    return out;
+}
+
+struct Distances {
+    std::vector<int> steps;  // moves from the start, -1 when unreachable
+    std::vector<int> walks;  // number of shortest walks from the start
+};
+
+Distances from(int start) {
+    const auto next = neighbours();
+    Distances d{std::vector<int>(rooms_total + 1, -1), std::vector<int>(rooms_total + 1, 0)};
+    std::vector<int> queue{start};
+    d.steps[static_cast<std::size_t>(start)] = 0;
+    d.walks[static_cast<std::size_t>(start)] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const auto room = static_cast<std::size_t>(queue[i]);
+        for (int to : next[room]) {
+            const auto t = static_cast<std::size_t>(to);
+            if (d.steps[t] == -1) {
+                d.steps[t] = d.steps[room] + 1;
+                queue.push_back(to);
+            }
+            if (d.steps[t] == d.steps[room] + 1) d.walks[t] += d.walks[room];
+        }
+    }
+    return d;
+}
+
+// Rooms left after repeatedly removing rooms with a single passage: the loops of the map.
+std::set<int> rooms_on_loops() {
+    auto next = neighbours();
+    std::set<int> left;
+    for (int r = 1; r <= rooms_total; ++r) left.insert(r);
+    for (bool pruned = true; pruned;) {
+        pruned = false;
+        for (int r : std::set<int>(left)) {
+            const auto& n = next[static_cast<std::size_t>(r)];
+            if (std::count_if(n.begin(), n.end(), [&](int to) { return left.contains(to); }) <= 1) {
+                left.erase(r);
+                pruned = true;
+            }
+        }
+    }
+    return left;
+}
+
+TEST(Map, RulesOfTheMoveTable) {
+    // Every move has its reverse, and the exit texts name exactly the directions with moves.
+    for (const Move& move : move_table) {
+        EXPECT_EQ(destination_of(move.destination, opposite(move.direction)), move.room)
+            << move.room << " -> " << move.destination;
+    }
+    for (int room = 1; room <= rooms_total; ++room) {
+        for (const DirectionCheck& check : direction_checks) {
+            const bool named = exit_texts[static_cast<std::size_t>(room - 1)].find(check.name) != std::string::npos;
+            EXPECT_EQ(named, destination_of(room, check.direction) != 0) << "room " << room << " " << check.name;
+        }
+    }
+
+    const Distances start = from(1);
+    for (int room = 1; room <= rooms_total; ++room) EXPECT_GE(start.steps[static_cast<std::size_t>(room)], 0) << room;
+
+    const std::set<int> ring{24, 25, 26, 53, 52, 51, 50, 49, 48, 46, 44, 43, 42,
+                             41, 40, 39, 38, 37, 36, 35, 34, 32, 31, 30, 29, 28};
+    EXPECT_EQ(rooms_on_loops(), ring);
+    EXPECT_EQ(move_table.size(), 2u * rooms_total);  // 53 passages: with one network, exactly one loop
+
+    struct WalkCase {
+        int from, to, moves, walks;
+    };
+    const std::vector<WalkCase> walks = {{1, 41, 28, 2}, {41, 53, 10, 1}, {1, 53, 18, 1}, {1, 24, 15, 1}};
+    for (const WalkCase& w : walks) {
+        const Distances d = from(w.from);
+        EXPECT_EQ(d.steps[static_cast<std::size_t>(w.to)], w.moves) << w.from << " -> " << w.to;
+        EXPECT_EQ(d.walks[static_cast<std::size_t>(w.to)], w.walks) << w.from << " -> " << w.to;
+    }
+
+    int widest = 0;
+    for (int a = 1; a <= rooms_total; ++a) {
+        const Distances d = from(a);
+        widest = std::max(widest, *std::max_element(d.steps.begin() + 1, d.steps.end()));
+    }
+    EXPECT_EQ(widest, 28);
+    EXPECT_EQ(*std::max_element(start.steps.begin() + 1, start.steps.end()), start.steps[41]);
+}
+
+struct JourneyCase {
+    int from;
+    std::vector<std::string_view> commands;
+    int to;
+};
+
+TEST(Map, ShortestWalksPlayedThroughTheGame) {
+    const std::vector<std::string_view> to_library_east = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
+                                                           "N", "W", "W", "N", "N", "N", "N", "E", "E", "S",
+                                                           "E", "E", "N", "N", "N", "N", "W", "S"};
+    const std::vector<std::string_view> to_library_west = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
+                                                           "N", "W", "W", "N", "N", "W", "W", "N", "N", "N",
+                                                           "E", "N", "N", "E", "E", "E", "S", "E"};
+    const std::vector<std::string_view> on_to_final = {"W", "N", "W", "W", "W", "S", "S", "W", "S", "S"};
+    ASSERT_EQ(to_library_east.size(), 28u);
+    ASSERT_EQ(to_library_west.size(), 28u);
+
+    for (const auto& walk : {to_library_east, to_library_west}) {
+        GameHarness h(adventure::game_main);
+        play::start_game(h);
+        int room = 1;
+        for (std::string_view command : walk) {
+            h.type_line(command);
+            const int now = play::room_on_screen(h);
+            ASSERT_NE(now, room) << "a step of the walk did not move";
+            room = now;
+        }
+        EXPECT_EQ(room, 41);
+        play::walk(h, on_to_final);
+        EXPECT_EQ(play::room_on_screen(h), 53);
+    }
+}
+
+}  // namespace
+}  // namespace dk::world

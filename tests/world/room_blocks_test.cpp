@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../adventure/play.hpp"
+#include "adventure/game_main.hpp"
+#include "world/rooms.hpp"
+
+namespace dk::world {
+namespace {
+
+using platform::GameHarness;
+
+// The main screen below the hint line: the room block from row 18, the prompt under it and
+// nothing further down.
+void expect_block(const GameHarness& h, int number, bool book_carried) {
+    const Room& r = room(number);
+    std::vector<std::string> block{play::title_line(number)};
+    for (std::string_view line : r.description_lines) block.emplace_back(line);
+    block.emplace_back(static_cast<std::size_t>(r.rule_width), '_');
+    if (number == 41 && !book_carried) block.emplace_back("-A centuries old book that holds an anicent knowledge.");
+
+    int row = play::block_row;
+    for (const std::string& line : block) EXPECT_EQ(h.text(row++), line) << "room " << number;
+    EXPECT_EQ(h.text(row), ">") << "room " << number << ": prompt row";
+    EXPECT_GE(row, 23);
+    EXPECT_LE(row, 25);
+    for (++row; row <= 30; ++row) EXPECT_EQ(h.text(row), "") << "room " << number << " row " << row;
+}
+
+TEST(RoomBlocks, TitleLinesOfTheTable) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "__The Foreboding Gate " + std::string(58, '_')},
+        {2, "__The Overgrown Courtyard" + std::string(55, '_')},
+        {11, "__The Lurking Cellar" + std::string(59, '_')},
+    };
+    for (const auto& [number, line] : cases) EXPECT_EQ(play::title_line(number), line);
+}
+
+// Visits every room once by walking the map from room 1 and checks each block as it shows.
+TEST(RoomBlocks, EveryRoomOnItsMainScreen) {
+    GameHarness h(adventure::game_main);
+    play::start_game(h);
+    std::array<bool, adventure::room_count + 1> seen{};
+    int blocks_checked = 0;
+
+    const std::function<void(int)> visit = [&](int number) {
+        seen[static_cast<std::size_t>(number)] = true;
+        ASSERT_EQ(play::room_on_screen(h), number);
+        expect_block(h, number, false);
+        ++blocks_checked;
+        for (const DirectionCheck& check : direction_checks) {
+            const int next = destination_of(number, check.direction);
+            if (next == 0 || seen[static_cast<std::size_t>(next)]) continue;
+            h.type_line(play::letter(check.direction));
+            visit(next);
+            h.type_line(play::letter(opposite(check.direction)));
+            ASSERT_EQ(play::room_on_screen(h), number);
+        }
+    };
+    visit(1);
+    EXPECT_EQ(blocks_checked, 53);
+}
+
+TEST(RoomBlocks, FullWidthLinesAndRules) {
+    struct Case {
+        int room;
+        std::vector<std::string_view> walk;
+    };
+    const std::vector<Case> cases = {
+        {6, {"N", "E", "N", "N", "E", "S", "E"}},
+        {8, {"N", "E", "N", "N", "E", "E"}},
+        {10, {"N", "E", "N", "N", "N"}},
+        {11, {"N", "E", "N", "N", "W"}},
+    };
+    for (const Case& c : cases) {
+        GameHarness h(adventure::game_main);
+        play::start_game(h);
+        play::walk(h, c.walk);
+        ASSERT_EQ(play::room_on_screen(h), c.room);
+        const Room& r = room(c.room);
+        if (c.room == 6 || c.room == 8) {
+            // The 80-character second line fills its row; the third follows on the next row.
+            EXPECT_EQ(h.row(20), r.description_lines[1]);
+            EXPECT_EQ(h.text(21), r.description_lines[2]);
+            EXPECT_EQ(h.text(23), ">");
+        }
+        // Rooms 1 to 10 rule to column 80, rooms 11 to 53 to column 79.
+        const int rule_row = play::block_row + 1 + static_cast<int>(r.description_lines.size());
+        const char last = c.room <= 10 ? '_' : ' ';
+        EXPECT_EQ(h.cell(play::block_row, 79), '_');
+        EXPECT_EQ(h.cell(rule_row, 79), '_');
+        EXPECT_EQ(h.cell(play::block_row, 80), last) << "room " << c.room;
+        EXPECT_EQ(h.cell(rule_row, 80), last) << "room " << c.room;
+    }
+}
+
+}  // namespace
+}  // namespace dk::world
