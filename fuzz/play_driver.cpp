@@ -53,8 +53,8 @@ std::string play(std::span<const std::uint8_t> input) {
                 ++i;
                 break;
             }
-            case '+': h.advance(arg * 2.0); ++i; break;
-            case '*': h.advance(arg * 60.0); ++i; break;
+            case '+': h.advance(arg / 10.0); ++i; break;
+            case '*': h.jump(arg * 60.0); ++i; break;
             case '^': h.key_down(arg, std::string(1, static_cast<char>(arg))); h.settle(); ++i; break;
             case '_': h.key_up(arg); h.settle(); ++i; break;
             default: h.press(std::string(1, static_cast<char>(op))); break;

@@ -12,7 +12,7 @@ namespace dk::fuzz {
 //   letters, space, digits, punctuation  the key is typed (press, text entry, release)
 //   '\n'  Enter            '<'  Backspace            '!'  the Pause key
 //   '~' b an extended key chosen by b (arrows, function keys, modifiers alone)
-//   '+' b b * 2 seconds pass          '*' b  b minutes pass
+//   '+' b b tenths of a second pass   '*' b  the clock jumps b minutes on
 //   '^' b the key b goes down only    '_' b  the key b comes up only
 //   '#'   the window is closed
 // Returns a description of the first broken rule, or "" when all held.

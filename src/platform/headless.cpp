@@ -114,6 +114,11 @@ void GameHarness::advance(double seconds) {
     clock_.now_ = std::max(clock_.now_, clock_.budget_end_);
 }
 
+void GameHarness::jump(double seconds) {
+    clock_.now_ += seconds;
+    settle();
+}
+
 void GameHarness::close_window() {
     runtime_.request_stop();
     settle();

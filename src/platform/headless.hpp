@@ -79,6 +79,8 @@ public:
     void key_up(int code);
     // Lets `seconds` of virtual time pass while the game runs.
     void advance(double seconds);
+    // Moves the clock on by `seconds` at once, as if the machine had stood still, then lets the game run.
+    void jump(double seconds);
     void close_window();
     void pause_key();
     // Hands the turn to the game until it waits with nothing to do, or ends.
