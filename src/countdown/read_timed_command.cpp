@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
 #include "screen/format.hpp"
 #include "screen/strings.hpp"
@@ -35,14 +34,14 @@ bool joins_the_line(int key_code) {
     return key_code == space_key || (key_code >= 'A' && key_code <= 'Z') || (key_code >= 'a' && key_code <= 'z');
 }
 
-// The line after one key event: backspace drops the last character, letters and space join it
-// upper-cased, every other event (releases included) leaves it alone.
-std::string edit_line(std::string typed_text, int key_code) {
-    if (key_code == backspace_key)
-        return std::string(screen::left_part(typed_text, static_cast<long long>(typed_text.size()) - 1));
-    if (joins_the_line(key_code))
-        return screen::upper_case(typed_text + screen::char_from_code(static_cast<std::uint8_t>(key_code)));
-    return typed_text;
+// Applies one key event to the line: backspace drops the last character, letters and space
+// join it upper-cased, every other event (releases included) leaves it alone. Works in place,
+// so a very long line costs nothing extra per key.
+void edit_line(std::string& typed_text, int key_code) {
+    if (key_code == backspace_key && !typed_text.empty())
+        typed_text.pop_back();
+    else if (joins_the_line(key_code))
+        typed_text += screen::upper_case(screen::char_from_code(static_cast<std::uint8_t>(key_code)));
 }
 
 // Draws the time left at row 2, column 32 as minutes and seconds of the time rounded to whole
@@ -73,7 +72,7 @@ std::string read_timed_command(screen::Runtime& rt, double deadline) {
         rt.locate_cursor(cursor_row, cursor_column);
         rt.print_line(typed_text);
         key_code = rt.poll_key_event();
-        typed_text = edit_line(std::move(typed_text), key_code);
+        edit_line(typed_text, key_code);
         const long double time_left = deadline - rt.read_timer(timer_resolution);
         draw_countdown(rt, time_left);
         if (time_left <= 0) game_over_ending(rt);

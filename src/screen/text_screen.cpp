@@ -57,9 +57,10 @@ std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
     const std::size_t skipped = lines - static_cast<std::size_t>(bottom);
     const std::size_t scrolls = static_cast<std::size_t>(row_) + skipped - static_cast<std::size_t>(bottom);
     if (scrolls >= static_cast<std::size_t>(bottom)) {
-        // Every row of the region scrolls away: the same as blanking it.
+        // Every row of the region scrolls away: the same as blanking it. The rest of the text
+        // then fills the region from its top row down, as it would have scrolled into place.
         std::fill_n(pages_[0].begin(), bottom * screen_columns, Cell{' ', fg_, bg_});
-        locate(bottom, 1);
+        locate(1, 1);
         ++version_;
     } else {
         for (std::size_t i = 0; i < skipped; ++i) line_break();
