@@ -1,2 +1,22 @@
-// Placeholder until the window lands.
-int main() { return 0; }
+// Dunmarrow Keep: the window on this thread, the game on the program thread.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "adventure/game_main.hpp"
+#include "platform/window.hpp"
+#include "screen/clock.hpp"
+#include "screen/runtime.hpp"
+
+int main() {
+    dk::platform::enter_program_folder();
+    try {
+        dk::platform::WindowHost window;
+        dk::screen::SteadyClock clock;
+        dk::screen::Runtime runtime(window, clock);
+        return window.run(runtime, [&runtime] { return dk::screen::run_program(runtime, dk::adventure::game_main); });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", std::string(dk::screen::program_file_name).c_str(), e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Turns an X key (its keysym and the byte XLookupString typed) into the runtime's key code and
+// text entry, and recognises the keys the runtime handles itself. Pure functions, no X calls.
+#include <string>
+#include <string_view>
+
+namespace dk::platform {
+
+struct MappedKey {
+    int code = 0;       // 0: a key the game never sees
+    std::string typed;  // "" for a key that types nothing (a modifier alone)
+};
+
+// `typed` is what XLookupString produced for the press (at most one byte is used).
+MappedKey map_key(unsigned long keysym, std::string_view typed);
+
+enum class RuntimeKey { none, stop, pause, toggle_full_screen };
+
+// Alt+F4, Ctrl+Break and Ctrl+Scroll Lock stop; Pause and Ctrl+Num Lock pause; Alt+Enter
+// switches full screen.
+RuntimeKey runtime_key(unsigned long keysym, bool ctrl, bool alt);
+
+bool is_ctrl_key(unsigned long keysym);
+bool is_alt_key(unsigned long keysym);
+
+}  // namespace dk::platform

@@ -1,0 +1,331 @@
+#include "platform/window.hpp"
+
+// GLEW goes before any other GL header.
+#include <GL/glew.h>
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/key_map.hpp"
+#include "platform/message_box.hpp"
+#include "platform/picture.hpp"
+
+namespace dk::platform {
+
+namespace {
+
+constexpr int texture_width = 1024, texture_height = 512;  // powers of two hold 640x480
+constexpr double min_frame_interval = 1.0 / 60;
+
+WindowHost* active_window = nullptr;  // the one window, for FreeGLUT's plain callbacks
+
+double seconds_now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void glut_error(const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    std::fprintf(stderr, "%s: cannot run the window: %s\n", std::string(screen::program_file_name).c_str(), text);
+    std::exit(1);
+}
+
+void glut_warning(const char*, va_list) {}
+
+}  // namespace
+
+struct GlutCallbacks {
+    static void display() { active_window->needs_redraw_ = true; }
+    static void reshape(int width, int height) {
+        active_window->window_width_ = width;
+        active_window->window_height_ = height;
+        active_window->needs_redraw_ = true;
+    }
+    static void close() {
+        if (active_window) active_window->closed_ = true;
+    }
+};
+
+void enter_program_folder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) std::filesystem::current_path(exe.parent_path(), error);
+}
+
+WindowHost::WindowHost() {
+    key_display_ = XOpenDisplay(nullptr);
+    if (!key_display_) throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
+    wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake_fd_ < 0) throw std::runtime_error("cannot make an event descriptor");
+
+    glutInitErrorFunc(glut_error);
+    glutInitWarningFunc(glut_warning);
+    int argc = 1;
+    std::string name(screen::program_file_name);
+    char* argv[] = {name.data(), nullptr};
+    glutInit(&argc, argv);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+    glutInitWindowSize(640, 400);
+    glutInitWindowPosition(0, 0);
+    glut_window_ = glutCreateWindow("Untitled");
+    active_window = this;
+    glutDisplayFunc(GlutCallbacks::display);
+    glutReshapeFunc(GlutCallbacks::reshape);
+    glutCloseFunc(GlutCallbacks::close);
+
+    gl_display_ = glXGetCurrentDisplay();
+    window_ = glXGetCurrentDrawable();
+    if (!gl_display_ || !window_) throw std::runtime_error("no OpenGL context for the window");
+    // Only GL 1.1 is drawn with; the extension check is informative.
+    has_framebuffer_object_ = glewInit() == GLEW_OK && glewIsSupported("GL_EXT_framebuffer_object");
+
+    XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XkbSetDetectableAutoRepeat(key_display_, True, nullptr);
+    XFlush(key_display_);
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, texture_width, texture_height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+WindowHost::~WindowHost() {
+    active_window = nullptr;
+    if (!closed_ && glut_window_) {
+        glutCloseFunc(nullptr);
+        glutDestroyWindow(glut_window_);
+    }
+    if (key_display_) XCloseDisplay(key_display_);
+    if (wake_fd_ >= 0) close(wake_fd_);
+}
+
+// --- Program thread ---
+
+void WindowHost::present(const screen::Frame& frame) {
+    {
+        std::lock_guard lock(mutex_);
+        if (newest_ == frame) return;  // a paced loop presents the same screen again and again
+        newest_ = frame;
+    }
+    frame_serial_.fetch_add(1, std::memory_order_release);
+    wake();
+}
+
+void WindowHost::set_title(std::string_view title) { post({Request::Kind::title, std::string(title)}); }
+
+void WindowHost::set_icon() { post({Request::Kind::icon, {}}); }
+
+void WindowHost::set_text_rows(int rows) { post({Request::Kind::rows, {}, rows}); }
+
+bool WindowHost::message_box(screen::MessageBoxKind kind, std::string_view title, std::string_view text) {
+    return show_message_box(kind, title, text);
+}
+
+void WindowHost::post(Request request) {
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(std::move(request));
+    }
+    wake();
+}
+
+void WindowHost::wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = write(wake_fd_, &one, sizeof one);
+}
+
+// --- Window thread ---
+
+int WindowHost::run(screen::Runtime& runtime, const std::function<int()>& program) {
+    runtime_ = &runtime;
+    std::thread program_thread([&] {
+        const int code = program();
+        {
+            std::lock_guard lock(mutex_);
+            exit_code_ = code;
+        }
+        program_done_.store(true, std::memory_order_release);
+        wake();
+    });
+    event_loop();
+    if (!program_done_.load(std::memory_order_acquire)) runtime.request_stop();
+    program_thread.join();
+    std::lock_guard lock(mutex_);
+    return (closed_ || stopping_) ? 0 : exit_code_;
+}
+
+void WindowHost::event_loop() {
+    while (!closed_ && !stopping_ && !program_done_.load(std::memory_order_acquire)) {
+        read_keys();
+        if (stopping_) break;
+        apply_requests();
+        // Carries out the GLUT requests just made and handles exposure, size and close;
+        // FreeGLUT's own key events are ignored.
+        glutMainLoopEvent();
+        if (closed_) break;
+        wait_for_events(draw_if_due());
+    }
+}
+
+void WindowHost::wait_for_events(int timeout_ms) {
+    if (XPending(gl_display_) > 0 || XPending(key_display_) > 0) timeout_ms = 0;
+    pollfd fds[3] = {{ConnectionNumber(gl_display_), POLLIN, 0},
+                     {ConnectionNumber(key_display_), POLLIN, 0},
+                     {wake_fd_, POLLIN, 0}};
+    poll(fds, 3, timeout_ms);
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t n = read(wake_fd_, &count, sizeof count);
+}
+
+void WindowHost::apply_requests() {
+    std::vector<Request> requests;
+    {
+        std::lock_guard lock(mutex_);
+        requests.swap(requests_);
+    }
+    for (const Request& r : requests) {
+        switch (r.kind) {
+            case Request::Kind::title: glutSetWindowTitle(r.title.c_str()); break;
+            case Request::Kind::icon: set_icon_now(); break;
+            case Request::Kind::rows:
+                text_rows_ = r.rows;
+                if (!full_screen_) glutReshapeWindow(picture_width, picture_height(r.rows));
+                break;
+        }
+    }
+}
+
+void WindowHost::set_icon_now() {
+    const std::vector<unsigned long> icon = icon_property();
+    const Atom net_wm_icon = XInternAtom(gl_display_, "_NET_WM_ICON", False);
+    XChangeProperty(gl_display_, window_, net_wm_icon, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+    XFlush(gl_display_);
+}
+
+void WindowHost::toggle_full_screen() {
+    glutFullScreenToggle();
+    full_screen_ = !full_screen_;
+    if (!full_screen_) glutReshapeWindow(picture_width, picture_height(text_rows_));
+}
+
+void WindowHost::read_keys() {
+    while (!stopping_ && XPending(key_display_) > 0) {
+        XEvent event;
+        XNextEvent(key_display_, &event);
+        if (event.type == KeyPress) key_down(event);
+        else if (event.type == KeyRelease) key_up(event);
+        else if (event.type == FocusOut) {
+            ctrl_down_ = alt_down_ = false;
+        }
+    }
+}
+
+void WindowHost::key_down(XEvent& event) {
+    char typed[8];
+    KeySym keysym = NoSymbol;
+    const int length = XLookupString(&event.xkey, typed, sizeof typed, &keysym, nullptr);
+    const bool repeat = keys_down_.contains(event.xkey.keycode);
+    if (is_ctrl_key(keysym)) ctrl_down_ = true;
+    if (is_alt_key(keysym)) alt_down_ = true;
+    const bool ctrl = ctrl_down_ || (event.xkey.state & ControlMask);
+    const bool alt = alt_down_ || (event.xkey.state & Mod1Mask);
+
+    int reported = 0;
+    switch (runtime_key(keysym, ctrl, alt)) {
+        case RuntimeKey::stop:
+            runtime_->request_stop();
+            stopping_ = true;
+            return;
+        case RuntimeKey::pause:
+            if (!repeat) runtime_->request_pause();
+            break;
+        case RuntimeKey::toggle_full_screen:
+            if (!repeat) toggle_full_screen();
+            break;
+        case RuntimeKey::none: {
+            const MappedKey key = map_key(keysym, std::string_view(typed, length == 1 ? 1 : 0));
+            if (key.code != 0) runtime_->key_pressed(key.code, key.typed);
+            reported = key.code;
+            break;
+        }
+    }
+    if (!repeat) keys_down_[event.xkey.keycode] = reported;
+}
+
+void WindowHost::key_up(XEvent& event) {
+    const KeySym keysym = XLookupKeysym(&event.xkey, 0);
+    if (is_ctrl_key(keysym)) ctrl_down_ = false;
+    if (is_alt_key(keysym)) alt_down_ = false;
+    const auto it = keys_down_.find(event.xkey.keycode);
+    if (it == keys_down_.end()) return;
+    if (it->second != 0) runtime_->key_released(it->second);
+    keys_down_.erase(it);
+}
+
+int WindowHost::draw_if_due() {
+    const std::uint64_t serial = frame_serial_.load(std::memory_order_acquire);
+    if (!needs_redraw_ && serial == shown_serial_) return -1;
+    const double now = seconds_now();
+    if (last_draw_ >= 0 && now < last_draw_ + min_frame_interval)
+        return static_cast<int>((last_draw_ + min_frame_interval - now) * 1000) + 1;
+    bool changed = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (!(newest_ == shown_)) {
+            shown_ = newest_;
+            changed = true;
+        }
+    }
+    shown_serial_ = serial;
+    if (changed || needs_redraw_) {
+        draw(shown_);
+        last_draw_ = now;
+        needs_redraw_ = false;
+    }
+    return -1;
+}
+
+void WindowHost::draw(const screen::Frame& frame) {
+    render_frame(frame, rgb_);
+    const int height = picture_height(frame.rows);
+    glViewport(0, 0, window_width_, window_height_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, window_width_, window_height_, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture_width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb_.data());
+    const Placement p = fit_picture(window_width_, window_height_, picture_width, height);
+    const float u = static_cast<float>(picture_width) / texture_width;
+    const float v = static_cast<float>(height) / texture_height;
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(p.x, p.y);
+    glTexCoord2f(u, 0), glVertex2i(p.x + p.width, p.y);
+    glTexCoord2f(u, v), glVertex2i(p.x + p.width, p.y + p.height);
+    glTexCoord2f(0, v), glVertex2i(p.x, p.y + p.height);
+    glEnd();
+    glutSwapBuffers();
+}
+
+}  // namespace dk::platform

@@ -1,0 +1,98 @@
+#pragma once
+// The game window on X11: FreeGLUT makes the window and its GL context, a second X connection
+// reads every key. The event loop runs on the thread that calls run(); the program runs on a
+// thread of its own. Frames, title, icon and size requests arrive from the program thread.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "screen/runtime.hpp"
+
+struct _XDisplay;
+union _XEvent;
+
+namespace dk::platform {
+
+// Makes the program's folder the current directory.
+void enter_program_folder();
+
+class WindowHost final : public screen::Host {
+public:
+    // Opens the display and shows the 640x400 window titled "Untitled"; throws
+    // std::runtime_error with a message for the user when that cannot be done.
+    WindowHost();
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Runs `program` on the program thread and the event loop here until the program ends
+    // (its exit code) or the user ends it (0).
+    int run(screen::Runtime& runtime, const std::function<int()>& program);
+
+    void present(const screen::Frame& frame) override;
+    void set_title(std::string_view title) override;
+    void set_icon() override;
+    void set_text_rows(int rows) override;
+    bool message_box(screen::MessageBoxKind kind, std::string_view title, std::string_view text) override;
+
+private:
+    struct Request {
+        enum class Kind { title, icon, rows } kind;
+        std::string title;
+        int rows = 0;
+    };
+    friend struct GlutCallbacks;
+
+    void post(Request request);
+    void wake();
+    void event_loop();
+    // Sleeps until an X event, a wake-up, or `timeout_ms` (-1: no limit).
+    void wait_for_events(int timeout_ms);
+    void apply_requests();
+    void read_keys();
+    void key_down(_XEvent& event);
+    void key_up(_XEvent& event);
+    // Draws the newest frame if it changed or the window needs it; returns ms until it may draw
+    // again when it had to hold back, else -1.
+    int draw_if_due();
+    void draw(const screen::Frame& frame);
+    void toggle_full_screen();
+    void set_icon_now();
+
+    screen::Runtime* runtime_ = nullptr;
+    _XDisplay* key_display_ = nullptr;  // our own connection for keys
+    _XDisplay* gl_display_ = nullptr;   // FreeGLUT's connection
+    unsigned long window_ = 0;
+    int glut_window_ = 0;
+    int wake_fd_ = -1;
+    bool has_framebuffer_object_ = false;
+
+    // Shared with the program thread.
+    std::mutex mutex_;
+    screen::Frame newest_;
+    std::vector<Request> requests_;
+    std::atomic<std::uint64_t> frame_serial_{0};
+    std::atomic<bool> program_done_{false};
+    int exit_code_ = 0;
+
+    // Window thread only.
+    std::uint64_t shown_serial_ = 0;
+    screen::Frame shown_;
+    bool needs_redraw_ = true;
+    bool closed_ = false;
+    bool stopping_ = false;
+    bool full_screen_ = false;
+    int text_rows_ = screen::startup_rows;
+    int window_width_ = 640, window_height_ = 400;
+    double last_draw_ = -1;
+    std::vector<std::uint8_t> rgb_;
+    unsigned texture_ = 0;
+    std::map<unsigned, int> keys_down_;  // X keycode -> code reported at its press (0: none)
+    bool ctrl_down_ = false, alt_down_ = false;
+};
+
+}  // namespace dk::platform

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the game window: the real binaries in Xvfb, keys from xdotool, the
+window read back with xwd and decoded cell by cell. Exits 77 (skipped) without the X tools."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ARGS = None
+WAIT = 10.0  # upper bound for a condition to come true; never a speed check
+
+
+def free_display():
+    for n in range(90, 200):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+            return n
+    raise RuntimeError("no free X display number")
+
+
+def run(*cmd, check=True):
+    return subprocess.run(cmd, check=check, capture_output=True).stdout
+
+
+def wait_for(what, probe, timeout=WAIT):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Program:
+    """One run of a window program; finds its window and reads its screen."""
+
+    def __init__(self, *cmd, title):
+        self.proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+        self.window = wait_for(f"a window titled {title!r}", lambda: self.find(title))
+        run("xdotool", "mousemove", "--sync", "100", "100")  # no window manager: focus follows the pointer
+
+    def find(self, title):
+        out = run("xdotool", "search", "--name", f"^{title}$", check=False).split()
+        return out[0].decode() if out else None
+
+    def title(self):
+        return run("xdotool", "getwindowname", self.window).decode().strip()
+
+    def size(self):
+        for line in run("xdotool", "getwindowgeometry", self.window).decode().splitlines():
+            if "Geometry:" in line:
+                w, h = line.split()[-1].split("x")
+                return int(w), int(h)
+        raise AssertionError("no geometry")
+
+    def screen(self, rows):
+        with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
+            subprocess.run(["xwd", "-silent", "-id", self.window, "-out", dump.name], check=True)
+            return run(ARGS.decoder, dump.name, str(rows)).split(b"\n")[:rows]
+
+    def wait_screen(self, rows, predicate, what):
+        return wait_for(what, lambda: (lambda s: s if predicate(s) else None)(self.screen(rows)))
+
+    def keys(self, *keys):
+        run("xdotool", "key", "--delay", "20", *keys)
+
+    def typed(self, text):
+        run("xdotool", "type", "--delay", "20", text)
+
+    def wait_exit(self, timeout=WAIT):
+        start = time.monotonic()
+        code = self.proc.wait(timeout)
+        return code, time.monotonic() - start
+
+    def kill(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def row(screen, r):
+    return screen[r - 1]
+
+
+class EchoGame(unittest.TestCase):
+    """The small echo game on the window platform."""
+
+    def start(self, mode="wait"):
+        game = Program(ARGS.echo_game, mode, title="Untitled")
+        self.addCleanup(game.kill)
+        self.assertEqual(game.size(), (640, 400))
+        game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen")
+        game.keys("x")
+        wait_for("the game title", lambda: game.title() == "Echo Test")
+        wait_for("640x480", lambda: game.size() == (640, 480))
+        game.wait_screen(30, lambda s: row(s, 1) == b"ECHO READY", "the echo screen")
+        return game
+
+    def test_screen_keys_and_pause(self):
+        game = self.start()
+        s = game.screen(30)
+        self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+        self.assertEqual(row(s, 30), b"BOTTOM ROW")
+        if shutil.which("xprop"):
+            icon = run("xprop", "-id", game.window, "_NET_WM_ICON").decode()
+            self.assertIn("Icon (50 x 50)", icon)
+        game.typed("hello")
+        game.keys("BackSpace", "shift+a", "F1", "Up", "Escape", "Tab")
+        game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: hellA[3B][48][1B][09]", "typed keys")
+        game.keys("Return")
+        s = game.wait_screen(30, lambda s: row(s, 4) == b"LINE: hellA[3B][48][1B][09]", "the line")
+        self.assertIn(b"+27 -27 +9 -9 +13", row(s, 5))  # presses and releases
+        # Pause: the next key is swallowed, the one after it arrives.
+        game.keys("Pause", "a", "b")
+        game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: b", "the key after the pause")
+        # Ending by itself: QUIT, then any key.
+        game.keys("BackSpace")
+        game.typed("QUIT")
+        game.keys("Return")
+        game.wait_screen(30, lambda s: row(s, 30) == b"Press any key to continue", "the end prompt")
+        game.keys("space")
+        self.assertEqual(game.wait_exit()[0], 0)
+
+    def test_full_screen_keeps_the_picture_whole(self):
+        game = self.start()
+        game.typed("ab")
+        game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: ab", "typed keys")
+        game.keys("alt+Return")
+        wait_for("full screen", lambda: game.size() == (1280, 1024))
+        s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the scaled picture")
+        self.assertEqual(row(s, 1), b"ECHO READY")
+        self.assertEqual(row(s, 3), b"TYPED: ab")  # Alt+Enter typed nothing
+        game.keys("alt+Return")
+        wait_for("the window size back", lambda: game.size() == (640, 480))
+        game.typed("c")
+        game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: abc", "typing after full screen")
+
+    def test_edit_loop_echoes_keys(self):
+        game = self.start("edit")
+        game.typed("go n")
+        game.keys("BackSpace", "s")
+        game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: GO S", "the edit line")
+
+    def test_runtime_keys_end_the_program_with_code_0(self):
+        for keys in (["alt+F4"], ["ctrl+Pause"], ["ctrl+Scroll_Lock"], None):
+            with self.subTest(keys=keys):
+                game = self.start()
+                if keys:
+                    game.keys(*keys)
+                else:
+                    run(ARGS.closer, game.window)
+                code, seconds = game.wait_exit()
+                self.assertEqual(code, 0)
+                print(f"  {keys or 'WM_DELETE_WINDOW'}: ended in {seconds * 1000:.0f} ms", file=sys.stderr)
+
+
+class RealGame(unittest.TestCase):
+    def test_starts_and_closes_with_code_0(self):
+        game = Program(ARGS.game, title=".+")
+        self.addCleanup(game.kill)
+        run(ARGS.closer, game.window)
+        self.assertEqual(game.wait_exit()[0], 0)
+
+    def test_no_display_is_one_clear_error(self):
+        env = dict(os.environ, DISPLAY=":199999")
+        result = subprocess.run([ARGS.game], env=env, capture_output=True, timeout=WAIT)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(len(result.stderr.decode().strip().splitlines()), 1)
+        self.assertIn(b"display", result.stderr)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    for name in ("--game", "--echo-game", "--decoder", "--closer"):
+        parser.add_argument(name, required=True)
+    ARGS, rest = parser.parse_known_args()
+    if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwd")):
+        print("Xvfb, xdotool or xwd missing: skipped", file=sys.stderr)
+        return 77
+    display = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        os.environ["DISPLAY"] = f":{display}"
+        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+        result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+        return 0 if result.wasSuccessful() else 1
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

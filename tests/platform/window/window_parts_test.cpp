@@ -1,0 +1,216 @@
+// The window's pure parts: message boxes (no text may reach a shell), key mapping, the picture.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "platform/glyphs.hpp"
+#include "platform/key_map.hpp"
+#include "platform/message_box.hpp"
+#include "platform/picture.hpp"
+#include "screen/keys.hpp"
+
+namespace dk::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using screen::MessageBoxKind;
+
+// A scratch folder with a fake dialog program that records its arguments (NUL-separated) and
+// standard input, then exits with a chosen status.
+class FakeDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dk_dialog_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string make_program(const std::string& name, int status) {
+        const fs::path path = dir / name;
+        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << (dir / "argv").string()
+                            << "'\ncat > '" << (dir / "stdin").string() << "'\nexit " << status << "\n";
+        fs::permissions(path, fs::perms::owner_all);
+        return path.string();
+    }
+    std::vector<std::string> recorded_argv() const {
+        std::ifstream in(dir / "argv", std::ios::binary);
+        const std::string all{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::string> args;
+        for (std::size_t at = 0; at < all.size();) {
+            const std::size_t end = all.find('\0', at);
+            args.push_back(all.substr(at, end - at));
+            at = end + 1;
+        }
+        return args;
+    }
+    std::string recorded_stdin() const {
+        std::ifstream in(dir / "stdin", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string hostile_text() const {
+        const std::string x = (dir / "x").string(), y = (dir / "y").string();
+        return "Line: 1 $(touch " + x + ") `touch " + y + "` 'single' \"double\"; touch " + x + "\n<b>&amp;</b>";
+    }
+
+    fs::path dir;
+};
+
+TEST_F(FakeDialog, ZenityGetsTheTextAsOneArgumentAndRunsNothing) {
+    const std::string text = hostile_text(), title = "Unhandled Error #5 - $(touch " + (dir / "x").string() + ")";
+    const DialogPrograms programs{make_program("zenity", 0), (dir / "absent").string()};
+    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, title, text, programs));
+    EXPECT_EQ(recorded_argv(),
+              (std::vector<std::string>{"--question", "--no-markup", "--title=" + title, "--text=" + text}));
+    EXPECT_FALSE(fs::exists(dir / "x"));
+    EXPECT_FALSE(fs::exists(dir / "y"));
+
+    EXPECT_TRUE(show_message_box(MessageBoxKind::ok, "Critical Error", text, programs));
+    EXPECT_EQ(recorded_argv().at(0), "--error");
+}
+
+TEST_F(FakeDialog, AnswersFollowTheExitStatus) {
+    struct Case {
+        MessageBoxKind kind;
+        int status;
+        bool answer;
+    };
+    for (const Case c : {Case{MessageBoxKind::yes_no, 0, true}, Case{MessageBoxKind::yes_no, 1, false},
+                         Case{MessageBoxKind::ok, 1, true}}) {
+        const DialogPrograms programs{make_program("zenity", c.status), "absent"};
+        EXPECT_EQ(show_message_box(c.kind, "t", "m", programs), c.answer) << c.status;
+    }
+}
+
+TEST_F(FakeDialog, XmessageTakesTheTextOnStandardInput) {
+    const std::string text = hostile_text();
+    const DialogPrograms programs{(dir / "absent").string(), make_program("xmessage", 1)};
+    EXPECT_FALSE(show_message_box(MessageBoxKind::yes_no, "-title", text, programs));
+    EXPECT_EQ(recorded_argv(), (std::vector<std::string>{"-center", "-title", "-title", "-buttons", "Yes:0,No:1",
+                                                          "-default", "Yes", "-file", "-"}));
+    EXPECT_EQ(recorded_stdin(), text);
+    EXPECT_FALSE(fs::exists(dir / "x"));
+}
+
+TEST_F(FakeDialog, WithNoDialogProgramTheAnswerIsYes) {
+    const DialogPrograms none{(dir / "absent1").string(), (dir / "absent2").string()};
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, "Title", "Text", none));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Title: Text\n");
+}
+
+TEST(KeyMap, CodesAndTextEntries) {
+    using screen::extended_code, screen::extended_entry;
+    namespace scan = screen::scan;
+    struct Case {
+        unsigned long keysym;
+        std::string looked_up;
+        int code;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {XK_a, "a", 'a', "a"},
+        {XK_A, "A", 'A', "A"},
+        {XK_a, "\x01", 'a', "\x01"},  // Ctrl+A
+        {XK_7, "7", '7', "7"},
+        {XK_KP_7, "7", '7', "7"},
+        {XK_comma, ",", ',', ","},
+        {XK_space, " ", 32, " "},
+        {XK_Return, "\r", 13, "\r"},
+        {XK_KP_Enter, "\r", 13, "\r"},
+        {XK_BackSpace, "\b", 8, "\b"},
+        {XK_Tab, "\t", 9, "\t"},
+        {XK_Escape, "\x1b", 27, "\x1b"},
+        {XK_F1, "", extended_code(scan::f1), extended_entry(scan::f1)},
+        {XK_F10, "", extended_code(scan::f10), extended_entry(scan::f10)},
+        {XK_F12, "", extended_code(scan::f12), extended_entry(scan::f12)},
+        {XK_Up, "", extended_code(scan::up), extended_entry(scan::up)},
+        {XK_KP_Left, "", extended_code(scan::left), extended_entry(scan::left)},
+        {XK_Delete, "\x7f", extended_code(scan::del), extended_entry(scan::del)},
+        {XK_Shift_L, "", extended_code(scan::left_shift), ""},
+        {XK_Control_R, "", extended_code(scan::ctrl), ""},
+        {XK_Caps_Lock, "", extended_code(scan::caps_lock), ""},
+        {XK_eacute, "\xe9", 0xE9, "\xe9"},
+        {0x1008FF14, "", 0, ""},  // a media key: not for the game
+    };
+    for (const Case& c : cases) {
+        const MappedKey key = map_key(c.keysym, c.looked_up);
+        EXPECT_EQ(key.code, c.code) << std::hex << c.keysym;
+        EXPECT_EQ(key.typed, c.typed) << std::hex << c.keysym;
+    }
+}
+
+TEST(KeyMap, RuntimeKeys) {
+    struct Case {
+        unsigned long keysym;
+        bool ctrl, alt;
+        RuntimeKey action;
+    };
+    const Case cases[] = {
+        {XK_F4, false, true, RuntimeKey::stop},          {XK_F4, false, false, RuntimeKey::none},
+        {XK_Break, true, false, RuntimeKey::stop},       {XK_Pause, true, false, RuntimeKey::stop},
+        {XK_Scroll_Lock, true, false, RuntimeKey::stop}, {XK_Scroll_Lock, false, false, RuntimeKey::none},
+        {XK_Pause, false, false, RuntimeKey::pause},     {XK_Num_Lock, true, false, RuntimeKey::pause},
+        {XK_Num_Lock, false, false, RuntimeKey::none},   {XK_Return, false, true, RuntimeKey::toggle_full_screen},
+        {XK_Return, true, false, RuntimeKey::none},      {XK_a, true, true, RuntimeKey::none},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runtime_key(c.keysym, c.ctrl, c.alt), c.action) << std::hex << c.keysym;
+}
+
+TEST(Picture, CellsArePaintedInFullWithTheirGlyphAndColours) {
+    screen::Frame frame;
+    frame.cells[0] = {'A', 15, 0};
+    frame.cells[1] = {0x97, 14, 1};  // a dash in yellow on blue
+    std::vector<std::uint8_t> rgb;
+    render_frame(frame, rgb);
+    ASSERT_EQ(rgb.size(), std::size_t{640 * 400 * 3});
+    for (int cell = 0; cell < 2; ++cell) {
+        const screen::Cell& c = frame.cells[static_cast<std::size_t>(cell)];
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool on = (glyphs[c.ch][static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+                const std::uint32_t colour = palette[on ? c.fg : c.bg];
+                const std::uint8_t* px = &rgb[static_cast<std::size_t>((y * 640 + cell * 8 + x) * 3)];
+                EXPECT_EQ(px[0] << 16 | px[1] << 8 | px[2], static_cast<int>(colour)) << cell << ' ' << x << ',' << y;
+            }
+    }
+    EXPECT_NE(glyphs[0x97], glyphs['?']);  // the dash has its own glyph
+    EXPECT_NE(glyphs[0xA6], glyphs['?']);
+}
+
+TEST(Picture, FitKeepsTheAspectCentredWithBars) {
+    struct Case {
+        int window_width, window_height, picture_rows;
+        Placement expected;
+    };
+    const Case cases[] = {
+        {640, 480, 30, {0, 0, 640, 480}},
+        {1280, 1024, 30, {0, 32, 1280, 960}},
+        {1280, 1024, 25, {0, 112, 1280, 800}},
+        {1000, 480, 30, {180, 0, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        const Placement p = fit_picture(c.window_width, c.window_height, picture_width, picture_height(c.picture_rows));
+        EXPECT_EQ(std::tie(p.x, p.y, p.width, p.height),
+                  std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height))
+            << c.window_width << 'x' << c.window_height;
+    }
+}
+
+TEST(Picture, IconIsFiftyByFiftyWithOpaqueAndClearPixels) {
+    const std::vector<unsigned long> icon = icon_property();
+    ASSERT_EQ(icon.size(), std::size_t{2 + 50 * 50});
+    EXPECT_EQ(icon[0], 50u);
+    EXPECT_EQ(icon[1], 50u);
+    EXPECT_EQ(icon[2] >> 24, 0u);                    // top-left corner is clear
+    EXPECT_EQ(icon[2 + 40 * 50 + 8] >> 24, 0xFFu);  // the left tower is opaque
+}
+
+}  // namespace
+}  // namespace dk::platform
