@@ -1,5 +1,6 @@
 // Dunmarrow Keep: the window on this thread, the game on the program thread.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,8 @@
 
 int main() {
     dk::platform::enter_program_folder();
+    // The game leaves no files behind: keep the GL driver's shader cache off.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     try {
         dk::platform::WindowHost window;
         dk::screen::SteadyClock clock;

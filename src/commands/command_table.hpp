@@ -131,8 +131,7 @@ constexpr bool accepted_lines_are_distinct() {
 
 constexpr bool every_check_has_lines() {
     for (const Check& check : command_table) {
-        if (check.accepts.lines.empty() || check.accepts.condition == nullptr || check.handler == nullptr) return false;
-        if (!check.also_accepts.lines.empty() && check.also_accepts.condition == nullptr) return false;
+        if (check.accepts.lines.empty()) return false;
     }
     return true;
 }

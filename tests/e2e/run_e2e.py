@@ -160,6 +160,51 @@ class EchoGame(unittest.TestCase):
 
 
 class RealGame(unittest.TestCase):
+    def play_short_game(self, game):
+        """Prologue, one move, quit: the journey every player makes."""
+        self.assertEqual(game.title(), "Dunmarrow Keep - v1.0")
+        self.assertEqual(game.size(), (640, 480))
+        game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
+        game.keys("x", "x", "x", "x")
+        s = game.wait_screen(30, lambda s: row(s, 18).startswith(b"__The Foreboding Gate _"), "room 1")
+        self.assertEqual(row(s, 7), b"            \xa6     DUNMARROW KEEP         \xa6")
+        self.assertTrue(row(s, 2).startswith(b" " * 31 + b" [   1"), row(s, 2))
+        game.typed("north")
+        game.keys("Return")
+        game.wait_screen(30, lambda s: row(s, 18).startswith(b"__The Overgrown Courtyard"), "room 2")
+        game.typed("quit")
+        game.keys("Return")
+        s = game.wait_screen(30, lambda s: row(s, 30) == b"Press any key to continue", "the farewell")
+        self.assertIn(b"Thank you for playing -Dunmarrow Keep-.", row(s, 3))
+        game.keys("space")
+        self.assertEqual(game.wait_exit()[0], 0)
+
+    def test_plays_a_short_game(self):
+        game = Program(ARGS.game, title="Dunmarrow Keep - v1.0")
+        self.addCleanup(game.kill)
+        self.play_short_game(game)
+
+    def test_touches_nothing_outside_the_game(self):
+        """A whole game writes no file and talks to nothing but the X display."""
+        if not shutil.which("strace"):
+            self.skipTest("strace missing")
+        with tempfile.NamedTemporaryFile(suffix=".strace") as trace:
+            game = Program("strace", "-f", "-o", trace.name, "-e",
+                           "trace=open,openat,creat,socket,connect,bind,mkdir,rename,unlink",
+                           ARGS.game, title="Dunmarrow Keep - v1.0")
+            self.addCleanup(game.kill)
+            self.play_short_game(game)
+            calls = open(trace.name).read().splitlines()
+        display = os.environ["DISPLAY"].lstrip(":").split(".")[0]
+        for call in calls:
+            if any(f" {name}(" in call for name in ("open", "openat", "creat")):
+                self.assertFalse(any(flag in call for flag in ("O_WRONLY", "O_RDWR", "O_CREAT")), call)
+            self.assertFalse(any(f" {name}(" in call for name in ("bind", "mkdir", "rename", "unlink")), call)
+            if " connect(" in call:
+                self.assertIn(f"/tmp/.X11-unix/X{display}", call)
+            if " socket(" in call:
+                self.assertIn("AF_UNIX", call)
+
     def test_starts_and_closes_with_code_0(self):
         game = Program(ARGS.game, title=".+")
         self.addCleanup(game.kill)
