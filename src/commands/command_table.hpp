@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "adventure/game_state.hpp"
+#include "commands/examine.hpp"
 #include "screen/runtime.hpp"
 #include "world/map.hpp"
 #include "world/rooms.hpp"
@@ -46,15 +47,17 @@ namespace handlers {
 bool quit(screen::Runtime& rt, GameState& state);
 bool help(screen::Runtime& rt, GameState& state);
 bool inventory(screen::Runtime& rt, GameState& state);
-bool north(screen::Runtime& rt, GameState& state);
-bool east(screen::Runtime& rt, GameState& state);
-bool south(screen::Runtime& rt, GameState& state);
-bool west(screen::Runtime& rt, GameState& state);
-bool examine_lantern(screen::Runtime& rt, GameState& state);
-bool examine_cross(screen::Runtime& rt, GameState& state);
-bool examine_book(screen::Runtime& rt, GameState& state);
-bool examine_book_here(screen::Runtime& rt, GameState& state);
-bool examine_ghost(screen::Runtime& rt, GameState& state);
+// Moves the player one step in `direction` when the room has such a move.
+template <world::Direction direction>
+bool move(screen::Runtime&, GameState& state) {
+    return world::take_move(state, direction);
+}
+// Shows one examine screen and waits for its key.
+template <const ExamineScreen& shown>
+bool examine(screen::Runtime& rt, GameState&) {
+    show_examine_screen(rt, shown);
+    return false;
+}
 bool take_book(screen::Runtime& rt, GameState& state);
 bool win(screen::Runtime& rt, GameState& state);
 }  // namespace handlers
@@ -91,15 +94,15 @@ inline constexpr CommandTable command_table{{
     {{lines::quit, conditions::always}, {}, handlers::quit, Then::never_returns},
     {{lines::help, conditions::always}, {}, handlers::help, Then::next_check},
     {{lines::inventory, conditions::always}, {}, handlers::inventory, Then::next_check},
-    {{lines::direction(world::Direction::north), conditions::always}, {}, handlers::north, Then::end_after_move},
-    {{lines::direction(world::Direction::east), conditions::always}, {}, handlers::east, Then::end_after_move},
-    {{lines::direction(world::Direction::south), conditions::always}, {}, handlers::south, Then::end_after_move},
-    {{lines::direction(world::Direction::west), conditions::always}, {}, handlers::west, Then::end_after_move},
-    {{lines::examine_lantern, conditions::has_lantern}, {}, handlers::examine_lantern, Then::next_check},
-    {{lines::examine_cross, conditions::has_cross}, {}, handlers::examine_cross, Then::next_check},
-    {{lines::examine_book, conditions::has_book}, {}, handlers::examine_book, Then::next_check},
-    {{lines::examine_book, conditions::in_book_room}, {}, handlers::examine_book_here, Then::next_check},
-    {{lines::examine_ghost, conditions::in_final_room}, {}, handlers::examine_ghost, Then::next_check},
+    {{lines::direction(world::Direction::north), conditions::always}, {}, handlers::move<world::Direction::north>, Then::end_after_move},
+    {{lines::direction(world::Direction::east), conditions::always}, {}, handlers::move<world::Direction::east>, Then::end_after_move},
+    {{lines::direction(world::Direction::south), conditions::always}, {}, handlers::move<world::Direction::south>, Then::end_after_move},
+    {{lines::direction(world::Direction::west), conditions::always}, {}, handlers::move<world::Direction::west>, Then::end_after_move},
+    {{lines::examine_lantern, conditions::has_lantern}, {}, handlers::examine<lantern_screen>, Then::next_check},
+    {{lines::examine_cross, conditions::has_cross}, {}, handlers::examine<cross_screen>, Then::next_check},
+    {{lines::examine_book, conditions::has_book}, {}, handlers::examine<book_screen>, Then::next_check},
+    {{lines::examine_book, conditions::in_book_room}, {}, handlers::examine<short_book_screen>, Then::next_check},
+    {{lines::examine_ghost, conditions::in_final_room}, {}, handlers::examine<ghost_screen>, Then::next_check},
     {{lines::take_book, conditions::book_lies_here}, {}, handlers::take_book, Then::next_check},
     {{lines::cast_spell, conditions::always}, {lines::use_book, conditions::book_in_final_room}, handlers::win,
      Then::never_returns},

@@ -20,30 +20,6 @@ bool inventory(screen::Runtime& rt, GameState& state) {
     adventure::inventory_screen(rt, state);
     return false;
 }
-bool north(screen::Runtime&, GameState& state) { return world::take_move(state, world::Direction::north); }
-bool east(screen::Runtime&, GameState& state) { return world::take_move(state, world::Direction::east); }
-bool south(screen::Runtime&, GameState& state) { return world::take_move(state, world::Direction::south); }
-bool west(screen::Runtime&, GameState& state) { return world::take_move(state, world::Direction::west); }
-bool examine_lantern(screen::Runtime& rt, GameState&) {
-    show_examine_screen(rt, lantern_screen);
-    return false;
-}
-bool examine_cross(screen::Runtime& rt, GameState&) {
-    show_examine_screen(rt, cross_screen);
-    return false;
-}
-bool examine_book(screen::Runtime& rt, GameState&) {
-    show_examine_screen(rt, book_screen);
-    return false;
-}
-bool examine_book_here(screen::Runtime& rt, GameState&) {
-    show_examine_screen(rt, short_book_screen);
-    return false;
-}
-bool examine_ghost(screen::Runtime& rt, GameState&) {
-    show_examine_screen(rt, ghost_screen);
-    return false;
-}
 bool take_book(screen::Runtime& rt, GameState& state) {
     commands::take_book(rt, state);
     return false;
