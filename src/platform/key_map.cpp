@@ -56,7 +56,8 @@ MappedKey map_key(unsigned long keysym, std::string_view typed) {
     for (const ExtendedKey& key : extended_keys)
         if (key.keysym == keysym)
             return {screen::extended_code(key.scan_code), key.enters_text ? screen::extended_entry(key.scan_code) : ""};
-    if (typed.empty()) return {};
+    // A key we have no code for still counts as a key press, typing nothing.
+    if (typed.empty()) return {screen::unknown_key_code, ""};
     // A typing key: its code is the character as typed (the keysym when it is one, so Ctrl+A
     // still reports 'a'), its text the byte it typed.
     const int code = keysym >= 0x20 && keysym <= 0xFF ? static_cast<int>(keysym) : static_cast<unsigned char>(typed[0]);

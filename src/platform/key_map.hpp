@@ -7,7 +7,7 @@
 namespace dk::platform {
 
 struct MappedKey {
-    int code = 0;       // 0: a key the game never sees
+    int code = 0;       // never 0 for a key press
     std::string typed;  // "" for a key that types nothing (a modifier alone)
 };
 

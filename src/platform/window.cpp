@@ -40,7 +40,8 @@ double seconds_now() {
     char text[512];
     std::vsnprintf(text, sizeof text, format, args);
     std::fprintf(stderr, "%s: cannot run the window: %s\n", std::string(screen::program_file_name).c_str(), text);
-    std::exit(1);
+    std::fflush(stderr);
+    std::_Exit(1);  // the program thread may still run: no static destructors under it
 }
 
 void glut_warning(const char*, va_list) {}
@@ -231,9 +232,7 @@ void WindowHost::read_keys() {
         XNextEvent(key_display_, &event);
         if (event.type == KeyPress) key_down(event);
         else if (event.type == KeyRelease) key_up(event);
-        else if (event.type == FocusOut) {
-            ctrl_down_ = alt_down_ = false;
-        }
+        else if (event.type == FocusOut) release_all_keys();
     }
 }
 
@@ -277,6 +276,14 @@ void WindowHost::key_up(XEvent& event) {
     if (it == keys_down_.end()) return;
     if (it->second != 0) runtime_->key_released(it->second);
     keys_down_.erase(it);
+}
+
+// Keys released while the window had no focus send no release to us: let them go now.
+void WindowHost::release_all_keys() {
+    ctrl_down_ = alt_down_ = false;
+    for (const auto& [keycode, code] : keys_down_)
+        if (code != 0) runtime_->key_released(code);
+    keys_down_.clear();
 }
 
 int WindowHost::draw_if_due() {

@@ -56,6 +56,7 @@ private:
     void read_keys();
     void key_down(_XEvent& event);
     void key_up(_XEvent& event);
+    void release_all_keys();
     // Draws the newest frame if it changed or the window needs it; returns ms until it may draw
     // again when it had to hold back, else -1.
     int draw_if_due();

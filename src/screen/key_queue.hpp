@@ -28,7 +28,6 @@ public:
     }
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
-    void clear() { head_ = size_ = 0; }
 
 private:
     std::array<T, Capacity> items_{};

@@ -10,6 +10,9 @@ inline constexpr int extended_key_base = 0x100;
 
 constexpr int extended_code(int scan_code) { return extended_key_base + scan_code; }
 
+// The code of a key that has no scan code of ours (Menu, a letter of a non-Latin layout).
+inline constexpr int unknown_key_code = extended_key_base;
+
 // PC scan codes of the keys that type nothing (modifiers, function, arrow and editing keys).
 namespace scan {
 inline constexpr int escape = 0x01, ctrl = 0x1D, left_shift = 0x2A, right_shift = 0x36, alt = 0x38,

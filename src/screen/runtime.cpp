@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <new>
 
 namespace dk::screen {
@@ -211,6 +212,8 @@ void Runtime::end_program() {
 
 void Runtime::report_out_of_memory() { host_.message_box(MessageBoxKind::ok, "Critical Error #4", "Out of memory"); }
 
+void Runtime::report_failure(std::string_view what) { host_.message_box(MessageBoxKind::ok, "Critical Error", what); }
+
 // --- Input ---
 
 void Runtime::key_pressed(int code, std::string_view typed) {
@@ -262,6 +265,9 @@ int run_program(Runtime& runtime, const std::function<void(Runtime&)>& game) {
         return exit.code();
     } catch (const std::bad_alloc&) {
         runtime.report_out_of_memory();
+    } catch (const std::exception& failure) {
+        // Nothing in the game throws; should anything, the player sees why instead of a crash.
+        runtime.report_failure(failure.what());
     }
     return 0;
 }

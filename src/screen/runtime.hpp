@@ -104,6 +104,8 @@ public:
     [[noreturn]] void end_program();
     // The last word when memory ran out: a "Critical Error #4" box (the game's values).
     void report_out_of_memory();
+    // The last word on a failure the game did not expect: a "Critical Error" box.
+    void report_failure(std::string_view what);
 
     // --- Input, from the platform's thread ---
     // A key went down: `code` for the event queue, `typed` ("" for a modifier alone) for the text queue.

@@ -44,9 +44,11 @@ void TextScreen::print_text(std::string_view text, bool line_break_after) {
     if (line_break_after) line_break();
 }
 
-// A text that wraps over more rows than the print region holds scrolls its first rows out of
-// sight before it ends. Moves the cursor over those rows without drawing them and returns how
-// many bytes they held, so a very long text costs no more than a screenful.
+// A text that wraps over more rows than the print region holds scrolls every row of the region
+// out of sight before it ends, its own first rows included. Blanks the region and moves the
+// cursor to its top instead, then returns how many bytes those lost rows held, so the rest of
+// the text fills the region as it would have scrolled into place. A very long text thus costs
+// no more than a screenful.
 std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
     const int bottom = print_region_bottom();
     if (text.empty() || row_ > bottom) return 0;
@@ -54,18 +56,10 @@ std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
     const std::size_t offset = static_cast<std::size_t>(column_ - 1);
     const std::size_t lines = (offset + text.size() - 1) / screen_columns + 1;
     if (lines <= static_cast<std::size_t>(bottom)) return 0;
-    const std::size_t skipped = lines - static_cast<std::size_t>(bottom);
-    const std::size_t scrolls = static_cast<std::size_t>(row_) + skipped - static_cast<std::size_t>(bottom);
-    if (scrolls >= static_cast<std::size_t>(bottom)) {
-        // Every row of the region scrolls away: the same as blanking it. The rest of the text
-        // then fills the region from its top row down, as it would have scrolled into place.
-        std::fill_n(pages_[0].begin(), bottom * screen_columns, Cell{' ', fg_, bg_});
-        locate(1, 1);
-        ++version_;
-    } else {
-        for (std::size_t i = 0; i < skipped; ++i) line_break();
-    }
-    return skipped * screen_columns - offset;
+    std::fill_n(pages_[0].begin(), bottom * screen_columns, Cell{' ', fg_, bg_});
+    locate(1, 1);
+    ++version_;
+    return (lines - static_cast<std::size_t>(bottom)) * screen_columns - offset;
 }
 
 void TextScreen::put(std::uint8_t ch) {

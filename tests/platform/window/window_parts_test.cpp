@@ -137,7 +137,8 @@ TEST(KeyMap, CodesAndTextEntries) {
         {XK_Control_R, "", extended_code(scan::ctrl), ""},
         {XK_Caps_Lock, "", extended_code(scan::caps_lock), ""},
         {XK_eacute, "\xe9", 0xE9, "\xe9"},
-        {0x1008FF14, "", 0, ""},  // a media key: not for the game
+        {0x1008FF14, "", screen::unknown_key_code, ""},  // a media key: a press that types nothing
+        {XK_Cyrillic_a, "", screen::unknown_key_code, ""},
     };
     for (const Case& c : cases) {
         const MappedKey key = map_key(c.keysym, c.looked_up);
