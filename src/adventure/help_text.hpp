@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "screen/text_checks.hpp"
+
 namespace dk::adventure {
 
 inline constexpr std::array<std::string_view, 6> farewell_lines{
@@ -46,22 +48,11 @@ namespace detail {
 
 inline constexpr std::size_t box_width = 79;
 
-constexpr bool is_printable_ascii(std::string_view text) {
-    for (char c : text) {
-        if (c < ' ' || c > '~') return false;
-    }
-    return true;
-}
-
 constexpr bool is_all(std::string_view text, char fill) {
     return text.find_first_not_of(fill) == std::string_view::npos;
 }
 
-// Length of the text once the trailing spaces are dropped.
-constexpr std::size_t text_width(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? 0 : last + 1;
-}
+using screen::text_width;
 
 constexpr bool is_box_rule(std::string_view line) {
     return line.size() == box_width && is_all(line, '_');
@@ -70,7 +61,7 @@ constexpr bool is_box_rule(std::string_view line) {
 // A help-box row: backslash, 77 bytes of text padded with spaces, backslash.
 constexpr bool is_bordered(std::string_view line, std::size_t content_width) {
     return line.size() == box_width && line.front() == '\\' && line.back() == '\\' &&
-           text_width(line.substr(1, box_width - 2)) == content_width && is_printable_ascii(line);
+           text_width(line.substr(1, box_width - 2)) == content_width && screen::plain_ascii_text(line);
 }
 
 // Widths of the text inside each bordered help row, top to bottom.
@@ -91,7 +82,7 @@ constexpr bool help_box_is_well_formed() {
 
 constexpr bool farewell_is_well_formed() {
     for (auto line : farewell_lines) {
-        if (line.size() != box_width || !is_printable_ascii(line)) return false;
+        if (line.size() != box_width || !screen::plain_ascii_text(line)) return false;
     }
     return is_box_rule(farewell_lines[0]) && is_box_rule(farewell_lines[5]) &&
            is_all(farewell_lines[1], ' ') && is_all(farewell_lines[4], ' ') &&

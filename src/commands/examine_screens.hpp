@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "screen/text_checks.hpp"
+
 namespace dk::commands {
 
 // One screen of fixed text shown by an EXAMINE command.
@@ -82,11 +84,7 @@ namespace detail {
 
 inline constexpr std::size_t header_width = 79;
 
-// Length of the text once the trailing spaces are dropped.
-constexpr std::size_t text_width(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? 0 : last + 1;
-}
+using screen::text_width;
 
 // "__", the word, then underscores up to byte 79.
 constexpr bool is_header(std::string_view header, std::string_view word,
@@ -103,11 +101,7 @@ constexpr bool is_text_line(std::string_view line, std::size_t width, bool padde
     const std::string_view text = line.substr(0, text_width(line));
     if (text.size() != width || line.size() != (padded ? header_width : width)) return false;
     if (text.size() < 2 || text[0] != ' ' || text[1] == ' ') return false;
-    if (text.find("  ") != std::string_view::npos) return false;
-    for (char c : text) {
-        if (c < ' ' || c > '~' || c == '"') return false;
-    }
-    return true;
+    return text.find("  ") == std::string_view::npos && screen::plain_ascii_text(text);
 }
 
 template <std::size_t N>

@@ -15,14 +15,26 @@ constexpr bool widths_match(const auto& lines, const auto& widths) {
     return true;
 }
 
+// True when `text` holds only printable ASCII and no double quote.
+constexpr bool plain_ascii_text(std::string_view text) {
+    for (char c : text) {
+        if (c < ' ' || c > '~' || c == '"') return false;
+    }
+    return true;
+}
+
 // True when every line holds only printable ASCII and no double quote.
 constexpr bool plain_ascii(const auto& lines) {
     for (std::string_view line : lines) {
-        for (char c : line) {
-            if (c < ' ' || c > '~' || c == '"') return false;
-        }
+        if (!plain_ascii_text(line)) return false;
     }
     return true;
+}
+
+// Length of the text once the trailing spaces are dropped.
+constexpr std::size_t text_width(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? 0 : last + 1;
 }
 
 // True when lines [first, last) are empty or indented by exactly one space
