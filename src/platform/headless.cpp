@@ -18,9 +18,10 @@ bool HeadlessHost::message_box(screen::MessageBoxKind kind, std::string_view t, 
     return message_box_answer;
 }
 
-// A timed sleep passes at once while keys wait to be worked off, until the program has presented a
-// frame of its own since it got the turn, or within the time the test granted; otherwise the
-// test gets the turn. So a frame-paced loop shows its next frame before the test looks.
+// A timed sleep passes at once (the clock jumps to its end) while the program is working off
+// queued key events, while it lies within the time the test granted, or, at most three times,
+// until a paced loop has presented a frame of its own since it got the turn. Otherwise the test
+// gets the turn. So a frame-paced loop shows its next frame before the test looks.
 void VirtualClock::wait(std::unique_lock<std::mutex>& lock, std::condition_variable&, std::optional<double> until,
                         std::size_t key_events_waiting, const std::function<bool()>& wake) {
     if (wake()) return;
