@@ -33,14 +33,10 @@ constexpr std::string_view bar_middle = " + ";
 constexpr std::string_view bar_right = " ][][][][][][][][][][][][][][][][][][][";
 static_assert(bar_left.size() + 1 + bar_middle.size() + 1 + bar_right.size() == 80);
 
-void print_lines(screen::Runtime& rt, std::span<const std::string_view> lines) {
-    for (std::string_view line : lines) rt.print_line(line);
-}
-
 // Rows 1 to 5: empty but for the notice, which stands on row 3 while there is one.
 void print_top_rows(screen::Runtime& rt, std::string_view notice) {
     const std::array<std::string_view, 5> rows{"", "", notice, "", ""};
-    print_lines(rt, rows);
+    rt.print_lines(rows);
 }
 
 bool names(std::string_view exits, std::string_view direction) {
@@ -68,10 +64,10 @@ void print_compass(screen::Runtime& rt, std::string_view exits) {
 void draw_main_screen(screen::Runtime& rt, const GameState& state) {
     rt.clear_screen();
     print_top_rows(rt, state.notice);
-    print_lines(rt, title_box);
-    print_lines(rt, gap_rows);
+    rt.print_lines(title_box);
+    rt.print_lines(gap_rows);
     print_compass(rt, state.exits_of(state.current_room));
-    print_lines(rt, hint_rows);
+    rt.print_lines(hint_rows);
     world::describe_room(rt, state);
 }
 

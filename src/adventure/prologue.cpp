@@ -1,3 +1,4 @@
+#include <span>
 #include <string_view>
 
 #include "adventure/prologue_text.hpp"
@@ -8,9 +9,8 @@ namespace dk::adventure {
 namespace {
 
 // Prints a page from the cursor down, then holds it for two key entries; nothing is flushed first.
-template <std::size_t N>
-void show_page(screen::Runtime& rt, const std::array<std::string_view, N>& lines) {
-    for (std::string_view line : lines) rt.print_line(line);
+void show_page(screen::Runtime& rt, std::span<const std::string_view> lines) {
+    rt.print_lines(lines);
     rt.wait_for_key();
     rt.wait_for_key();
 }

@@ -31,14 +31,14 @@ void wait_for_new_key(screen::Runtime& rt) {
 
 void quit_ending(screen::Runtime& rt) {
     rt.clear_screen();
-    for (std::string_view line : farewell_lines) rt.print_line(line);
+    rt.print_lines(farewell_lines);
     rt.end_program();
 }
 
 void help_screen(screen::Runtime& rt) {
     rt.clear_screen();
     rt.print_line({});
-    for (std::string_view line : help_box_lines) rt.print_line(line);
+    rt.print_lines(help_box_lines);
     rt.print_line({});
     rt.print_line(press_any_key_line);
     // Any press ends the first wait; its entry goes with the leftovers, so a second key is needed.

@@ -6,7 +6,7 @@ namespace dk::adventure {
 void victory_ending(screen::Runtime& rt) {
     rt.set_color(15, 0);
     rt.clear_screen();
-    for (std::string_view line : victory_lines) rt.print_line(line);
+    rt.print_lines(victory_lines);
     rt.end_program();
 }
 

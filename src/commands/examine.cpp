@@ -13,7 +13,7 @@ constexpr std::string_view take_book_line = "-You take the old Spell Book.";
 void show_examine_screen(screen::Runtime& rt, const ExamineScreen& screen) {
     rt.clear_screen();
     rt.print_line(screen.header);
-    for (std::string_view line : screen.text_lines) rt.print_line(line);
+    rt.print_lines(screen.text_lines);
     rt.flush_typed_keys();
     rt.wait_for_key();
 }

@@ -5,7 +5,7 @@ namespace dk::countdown {
 
 void game_over_ending(screen::Runtime& rt) {
     rt.clear_screen();
-    for (std::string_view line : game_over_lines) rt.print_line(line);
+    rt.print_lines(game_over_lines);
     rt.display_now();
     rt.end_program();
 }

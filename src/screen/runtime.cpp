@@ -57,6 +57,10 @@ void Runtime::print_line(std::string_view text) {
     screen_.print_text({}, true);
 }
 
+void Runtime::print_lines(std::span<const std::string_view> lines) {
+    for (std::string_view line : lines) print_line(line);
+}
+
 // --- Cursor and pages ---
 
 void Runtime::locate_cursor(int row, int column) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,8 @@ public:
     void print_text(std::string_view text, bool line_break);
     // Prints one whole line: fit_text_on_line, the text, then a line break.
     void print_line(std::string_view text);
+    // Prints each text as one whole line, top to bottom: the way every screen of the game is built.
+    void print_lines(std::span<const std::string_view> lines);
 
     // --- Cursor and pages ---
     void locate_cursor(int row, int column);

@@ -19,7 +19,7 @@ std::string title_line(const Room& r) {
 void describe_room(screen::Runtime& rt, const adventure::GameState& state) {
     const Room& r = room(state.current_room);
     rt.print_line(title_line(r));
-    for (std::string_view line : r.description_lines) rt.print_line(line);
+    rt.print_lines(r.description_lines);
     rt.print_line(std::string(static_cast<std::size_t>(r.rule_width), '_'));
     if (r.number == book_room && !state.has_book) rt.print_line(book_line);
 }
