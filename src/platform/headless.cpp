@@ -9,6 +9,7 @@ namespace dk::platform {
 void HeadlessHost::present(const screen::Frame& f) {
     frame = f;
     ++frames_presented;
+    if (on_present) on_present(f);
 }
 void HeadlessHost::set_title(std::string_view t) { title = std::string(t); }
 void HeadlessHost::set_icon() { icon_set = true; }
@@ -41,7 +42,9 @@ void VirtualClock::wait(std::unique_lock<std::mutex>& lock, std::condition_varia
     lock.lock();
 }
 
-GameHarness::GameHarness(Game game, double start) : clock_(*this, start), runtime_(host_, clock_) {
+GameHarness::GameHarness(Game game, double start, std::function<void(const screen::Frame&)> on_present)
+    : clock_(*this, start), runtime_(host_, clock_) {
+    host_.on_present = std::move(on_present);
     thread_ = std::thread([this, game = std::move(game)] {
         const int code = screen::run_program(runtime_, game);
         std::lock_guard lock(turn_mutex_);

@@ -39,6 +39,8 @@ public:
     int frames_presented = 0;
     std::vector<MessageBoxRecord> message_boxes;
     bool message_box_answer = true;
+    // Called with every frame as it is presented, on the program thread.
+    std::function<void(const screen::Frame&)> on_present;
 };
 
 class GameHarness;
@@ -62,8 +64,10 @@ class GameHarness {
 public:
     using Game = std::function<void(screen::Runtime&)>;
 
-    // Starts `game` and returns once it first waits. `start` is the clock's first reading.
-    explicit GameHarness(Game game, double start = 10 * 3600.0);
+    // Starts `game` and returns once it first waits. `start` is the clock's first reading;
+    // `on_present` sees every frame, the first ones included.
+    explicit GameHarness(Game game, double start = 10 * 3600.0,
+                         std::function<void(const screen::Frame&)> on_present = {});
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
