@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "../adventure/play.hpp"
 #include "adventure/game_main.hpp"
+#include "support/play.hpp"
 #include "world/map.hpp"
 
 namespace dk::world {
@@ -106,26 +107,17 @@ TEST(Map, RulesOfTheMoveTable) {
     EXPECT_EQ(*std::max_element(start.steps.begin() + 1, start.steps.end()), start.steps[41]);
 }
 
-struct JourneyCase {
-    int from;
-    std::vector<std::string_view> commands;
-    int to;
-};
-
 TEST(Map, ShortestWalksPlayedThroughTheGame) {
-    const std::vector<std::string_view> to_library_east = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
-                                                           "N", "W", "W", "N", "N", "N", "N", "E", "E", "S",
-                                                           "E", "E", "N", "N", "N", "N", "W", "S"};
-    const std::vector<std::string_view> to_library_west = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
-                                                           "N", "W", "W", "N", "N", "W", "W", "N", "N", "N",
-                                                           "E", "N", "N", "E", "E", "E", "S", "E"};
-    const std::vector<std::string_view> on_to_final = {"W", "N", "W", "W", "W", "S", "S", "W", "S", "S"};
-    ASSERT_EQ(to_library_east.size(), 28u);
-    ASSERT_EQ(to_library_west.size(), 28u);
+    // The other 28-move walk to the library: west round the loop where the shared one goes east.
+    const std::vector<std::string_view> gate_to_library_west = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
+                                                                "N", "W", "W", "N", "N", "W", "W", "N", "N", "N",
+                                                                "E", "N", "N", "E", "E", "E", "S", "E"};
+    ASSERT_EQ(gate_to_library_west.size(), 28u);
 
-    for (const auto& walk : {to_library_east, to_library_west}) {
+    for (std::span<const std::string_view> walk : {std::span<const std::string_view>(play::gate_to_library),
+                                                   std::span<const std::string_view>(gate_to_library_west)}) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         int room = 1;
         for (std::string_view command : walk) {
             h.type_line(command);
@@ -134,7 +126,7 @@ TEST(Map, ShortestWalksPlayedThroughTheGame) {
             room = now;
         }
         EXPECT_EQ(room, 41);
-        play::walk(h, on_to_final);
+        play::walk(h, play::library_to_final);
         EXPECT_EQ(play::room_on_screen(h), 53);
     }
 }
