@@ -4,7 +4,7 @@
 #include <array>
 #include <set>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "adventure/game_main.hpp"
@@ -67,26 +67,17 @@ std::set<int> rooms_on_loops() {
     return left;
 }
 
+// The shape of the map. That every move has its reverse and every exit text names exactly the
+// directions with moves is checked where the tables are defined, at compile time.
 TEST(Map, RulesOfTheMoveTable) {
-    // Every move has its reverse, and the exit texts name exactly the directions with moves.
-    for (const Move& move : move_table) {
-        EXPECT_EQ(destination_of(move.destination, opposite(move.direction)), move.room)
-            << move.room << " -> " << move.destination;
-    }
-    for (int room = 1; room <= rooms_total; ++room) {
-        for (const DirectionCheck& check : direction_checks) {
-            const bool named = exit_texts[static_cast<std::size_t>(room - 1)].find(check.name) != std::string::npos;
-            EXPECT_EQ(named, destination_of(room, check.direction) != 0) << "room " << room << " " << check.name;
-        }
-    }
-
+    // Every room is reached from the gate.
     const Distances start = from(1);
     for (int room = 1; room <= rooms_total; ++room) EXPECT_GE(start.steps[static_cast<std::size_t>(room)], 0) << room;
 
+    // The rooms on the map's one loop.
     const std::set<int> ring{24, 25, 26, 53, 52, 51, 50, 49, 48, 46, 44, 43, 42,
                              41, 40, 39, 38, 37, 36, 35, 34, 32, 31, 30, 29, 28};
     EXPECT_EQ(rooms_on_loops(), ring);
-    EXPECT_EQ(move_table.size(), 2u * rooms_total);  // 53 passages: with one network, exactly one loop
 
     struct WalkCase {
         int from, to, moves, walks;
@@ -98,6 +89,7 @@ TEST(Map, RulesOfTheMoveTable) {
         EXPECT_EQ(d.walks[static_cast<std::size_t>(w.to)], w.walks) << w.from << " -> " << w.to;
     }
 
+    // No two rooms lie further apart than the gate and the library.
     int widest = 0;
     for (int a = 1; a <= rooms_total; ++a) {
         const Distances d = from(a);
