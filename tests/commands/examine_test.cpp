@@ -51,21 +51,6 @@ TEST(ExamineScreens, HeaderThenTextLinesAndOneNewKeyEndsThem) {
     }
 }
 
-TEST(TakeBook, CarriesTheBookAndLeavesTheMessageAsNotice) {
-    adventure::GameState state;
-    GameHarness h([&](screen::Runtime& rt) {
-        rt.set_screen_mode(12);
-        rt.locate_cursor(3, 1);  // where the command reader leaves the cursor
-        take_book(rt, state);
-        rt.print_text("*", false);
-        rt.sleep_until_key();
-    });
-    EXPECT_TRUE(state.has_book);
-    EXPECT_EQ(h.text(3), take_message);
-    EXPECT_EQ(h.text(4), "*");  // the line break leaves the cursor at column 1 of the next row
-    EXPECT_EQ(state.notice, take_message);
-}
-
 // --- Through the whole game ---
 
 TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
@@ -85,12 +70,8 @@ TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
     h.press("x");
     EXPECT_EQ(play::room_on_screen(h), world::book_room);
 
-    // The take message stays readable on the next main screen, until the next command.
     h.type_line("TAKE BOOK");
     EXPECT_EQ(play::room_on_screen(h), world::book_room);
-    EXPECT_EQ(h.text(3), take_message);
-    h.type_line("LOOK");
-    EXPECT_EQ(h.text(3), "");
 
     // Carried, in the library: the long screen, then the short one, each on its own key.
     h.type_line("EXAMINE BOOK");
@@ -111,6 +92,32 @@ TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
     expect_shown(h, book_screen);
     h.press("x");
     EXPECT_EQ(h.text(16), "If you are stuck just type HELP.");
+}
+
+// The player sees the take message on row 3 of the next main screen, above a block without the
+// book line; it stays while the next command is typed and is gone from the screen after it.
+TEST(TakeBook, MessageOnRow3OfTheNextMainScreenUntilTheNextCommand) {
+    GameHarness h(adventure::game_main);
+    play::skip_prologue(h);
+    h.type_line("TAKE BOOK");  // away from the library: nothing
+    EXPECT_EQ(h.text(3), "");
+
+    play::walk(h, play::gate_to_library);
+    ASSERT_EQ(play::room_on_screen(h), world::book_room);
+    h.type_line("TAKE BOOK");
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
+    EXPECT_EQ(h.text(3), take_message);
+    EXPECT_EQ(h.text(24), ">");  // right below the rule: the book line is gone
+    h.advance(2.0);
+    h.press("lo");
+    EXPECT_EQ(h.text(3), take_message);
+    EXPECT_EQ(h.text(24), "> LO");
+
+    h.type_line("ok");
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
+    EXPECT_EQ(h.text(3), "");
+    h.type_line("TAKE BOOK");  // carried already: nothing
+    EXPECT_EQ(h.text(3), "");
 }
 
 }  // namespace
