@@ -36,7 +36,8 @@ std::string broken_rule(platform::GameHarness& h, const adventure::GameState& st
 
 }  // namespace
 
-std::string play(std::span<const std::uint8_t> input) {
+std::string play(std::span<const std::uint8_t> input,
+                 const std::function<void(const platform::GameHarness&)>& at_end) {
     adventure::GameState state;
     platform::GameHarness h([&state](screen::Runtime& rt) { adventure::run_game(rt, state); });
     for (std::size_t i = 0; i < input.size() && !h.ended(); ++i) {
@@ -61,6 +62,7 @@ std::string play(std::span<const std::uint8_t> input) {
         }
         if (std::string broken = broken_rule(h, state); !broken.empty()) return broken;
     }
+    if (at_end) at_end(h);
     return "";
 }
 

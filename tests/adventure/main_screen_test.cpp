@@ -3,7 +3,7 @@
 #include <string>
 
 #include "adventure/game_main.hpp"
-#include "play.hpp"
+#include "support/play.hpp"
 
 namespace dk::adventure {
 namespace {
@@ -15,7 +15,7 @@ TEST(StartUp, TitleAndFirstMainScreenRowByRow) {
     EXPECT_EQ(h.host().title, "Dunmarrow Keep - v1.0");
     EXPECT_TRUE(h.host().icon_set);
     h.advance(600);  // time on the prologue does not count against the limit
-    play::start_game(h);
+    play::skip_prologue(h);
 
     const std::string box_edge = std::string(12, ' ') + "+" + std::string(28, '-') + "+";
     const std::string box_middle = std::string(12, ' ') + "\xA6     DUNMARROW KEEP         \xA6";
@@ -68,7 +68,7 @@ TEST(MainScreen, CompassShowsTheExitsOfTheRoom) {
     };
     for (const CompassCase& c : cases) {
         GameHarness h(game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         play::walk(h, c.walk);
         ASSERT_EQ(play::room_on_screen(h), c.room);
         EXPECT_EQ(h.row(12), std::string(38, ' ') + c.north + std::string(41, ' ')) << "room " << c.room;

@@ -11,6 +11,7 @@
 #include "adventure/help_text.hpp"
 #include "platform/headless.hpp"
 #include "screen/keys.hpp"
+#include "support/play.hpp"
 
 namespace dk::adventure {
 namespace {
@@ -111,12 +112,9 @@ TEST(QuitEnding, ShowsFarewellAndEndsOnOneNewKeyWithCode0) {
 
 constexpr std::string_view hint_line = "If you are stuck just type HELP.";
 
-// Starts the game and presses past the prologue's two pages.
-void start_game(GameHarness& h) { h.press("    "); }
-
 TEST(GameJourney, HelpNeedsTwoPressesThenTheMainScreenReturns) {
     GameHarness h(game_main);
-    start_game(h);
+    play::skip_prologue(h);
     h.type_line("HELP");
     EXPECT_EQ(h.text(4), help_box_lines[2]);
     EXPECT_EQ(h.text(18), press_any_key_line);
@@ -132,7 +130,7 @@ TEST(GameJourney, EveryQuitWordShowsFarewellAndEndsOnOneNewKey) {
     rows.push_back("Press any key to continue");
     for (std::string_view word : {"END", "QUIT", "EXIT", "Q"}) {
         GameHarness h(game_main);
-        start_game(h);
+        play::skip_prologue(h);
         h.type_line(word);
         expect_screen(h, rows);
         EXPECT_FALSE(h.ended()) << word;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../adventure/play.hpp"
 #include "adventure/game_main.hpp"
 #include "adventure/victory_text.hpp"
 #include "commands/examine_screens.hpp"
+#include "support/play.hpp"
 
 namespace dk::commands {
 namespace {
@@ -35,7 +35,7 @@ TEST(RunCommand, WholeLineMatchingAfterUpperCaseAndTrim) {
         {"USE BOOK", 1}, {"CAST  SPELL", 1}, {"EXAMINE  CROSS", 1},
     };
     GameHarness h(adventure::game_main);
-    play::start_game(h);
+    play::skip_prologue(h);
     const auto room1 = screen_without_countdown(h);
     for (const Case& c : cases) {
         h.type_line(c.typed);
@@ -58,7 +58,7 @@ TEST(RunCommand, OneStepPerCommand) {
     const std::vector<Case> cases = {{3, "N", 4}, {22, "N", 23}, {51, "SOUTH", 52}, {53, "S", 26}, {26, "N", 53}};
     for (const Case& c : cases) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         play::walk(h, play::shortest_walk(1, c.from));
         ASSERT_EQ(play::room_on_screen(h), c.from);
         h.type_line(c.command);
@@ -76,7 +76,7 @@ void expect_victory_screen(const GameHarness& h) {
 
 TEST(RunCommand, CastSpellWinsAtOnceAndTheNextKeyEnds) {
     GameHarness h(adventure::game_main);
-    play::start_game(h);
+    play::skip_prologue(h);
     h.type_line("CAST SPELL");
     expect_victory_screen(h);
     EXPECT_FALSE(h.ended());  // the keys of the command itself do not end it
@@ -88,7 +88,7 @@ TEST(RunCommand, CastSpellWinsAtOnceAndTheNextKeyEnds) {
 TEST(RunCommand, QuitHelpAndInventoryLines) {
     for (std::string_view line : {"END", "QUIT", "EXIT", "Q"}) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         h.type_line(line);
         EXPECT_EQ(h.text(30), "Press any key to continue") << line;
         h.press("x");
@@ -102,7 +102,7 @@ TEST(RunCommand, QuitHelpAndInventoryLines) {
     for (const Case& c : {Case{"HELP", "xx"}, Case{"H", "xx"}, Case{"INVENTORY", "x"}, Case{"INV", "x"},
                           Case{"ITEMS", "x"}, Case{"I", "x"}}) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         h.type_line(c.line);
         EXPECT_EQ(play::room_on_screen(h), 0) << c.line << ": main screen still shown";
         h.press(c.keys_to_leave.substr(1));
@@ -116,7 +116,7 @@ TEST(RunCommand, QuitHelpAndInventoryLines) {
 // The book from room 41 to room 53, with the checks that depend on room and book on the way.
 TEST(RunCommand, BookJourney) {
     GameHarness h(adventure::game_main);
-    play::start_game(h);
+    play::skip_prologue(h);
     play::walk(h, play::shortest_walk(1, 53));
     ASSERT_EQ(play::room_on_screen(h), 53);
     h.type_line("USE BOOK");  // not carried yet

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "adventure/help_text.hpp"
 #include "platform/headless.hpp"
 #include "screen/keys.hpp"
+#include "support/play.hpp"
 #include "world/rooms.hpp"
 
 namespace dk::commands {
@@ -51,57 +51,27 @@ TEST(ExamineScreens, HeaderThenTextLinesAndOneNewKeyEndsThem) {
     }
 }
 
-TEST(TakeBook, CarriesTheBookAndLeavesTheMessageAsNotice) {
-    adventure::GameState state;
-    GameHarness h([&](screen::Runtime& rt) {
-        rt.set_screen_mode(12);
-        rt.locate_cursor(3, 1);  // where the command reader leaves the cursor
-        take_book(rt, state);
-        rt.print_text("*", false);
-        rt.sleep_until_key();
-    });
-    EXPECT_TRUE(state.has_book);
-    EXPECT_EQ(h.text(3), take_message);
-    EXPECT_EQ(h.text(4), "*");  // the line break leaves the cursor at column 1 of the next row
-    EXPECT_EQ(state.notice, take_message);
-}
-
 // --- Through the whole game ---
-
-// The moves from the gate (room 1) to the library, where the book lies.
-constexpr std::array<std::string_view, 28> walk_to_library{
-    "N", "E", "N", "N", "W", "W", "N", "N", "E", "N", "N", "W", "W", "N",
-    "N", "N", "N", "E", "E", "S", "E", "E", "N", "N", "N", "N", "W", "S"};
-
-// The main screen is up, showing the given room's block.
-bool shows_room(const GameHarness& h, int room) {
-    return h.text(16) == "If you are stuck just type HELP." &&
-           h.text(18).starts_with("__" + std::string(world::room(room).title) + "_");
-}
 
 TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
     GameHarness h(adventure::game_main);
-    h.press("    ");  // past the prologue
+    play::skip_prologue(h);
 
     // Not carried, away from the library: nothing happens.
     h.type_line("EXAMINE BOOK");
-    EXPECT_TRUE(shows_room(h, 1));
+    EXPECT_EQ(play::room_on_screen(h), 1);
 
-    for (std::string_view move : walk_to_library) h.type_line(move);
-    ASSERT_TRUE(shows_room(h, world::book_room));
+    play::walk(h, play::gate_to_library);
+    ASSERT_EQ(play::room_on_screen(h), world::book_room);
 
     // Not carried, in the library: the closing lines alone.
     h.type_line("EXAMINE BOOK");
     expect_shown(h, short_book_screen);
     h.press("x");
-    EXPECT_TRUE(shows_room(h, world::book_room));
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
 
-    // The take message stays readable on the next main screen, until the next command.
     h.type_line("TAKE BOOK");
-    EXPECT_TRUE(shows_room(h, world::book_room));
-    EXPECT_EQ(h.text(3), take_message);
-    h.type_line("LOOK");
-    EXPECT_EQ(h.text(3), "");
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
 
     // Carried, in the library: the long screen, then the short one, each on its own key.
     h.type_line("EXAMINE BOOK");
@@ -109,7 +79,7 @@ TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
     h.press("x");
     expect_shown(h, short_book_screen);
     h.press("x");
-    EXPECT_TRUE(shows_room(h, world::book_room));
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
 
     h.type_line("I");
     EXPECT_EQ(h.text(5), adventure::book_item_line);
@@ -117,11 +87,37 @@ TEST(GameJourney, ExamineBookInItsFourSituationsAndTakingTheBook) {
 
     // Carried, elsewhere: the long screen alone.
     h.type_line("N");
-    ASSERT_FALSE(shows_room(h, world::book_room));
+    ASSERT_NE(play::room_on_screen(h), world::book_room);
     h.type_line("EXAMINE BOOK");
     expect_shown(h, book_screen);
     h.press("x");
     EXPECT_EQ(h.text(16), "If you are stuck just type HELP.");
+}
+
+// The player sees the take message on row 3 of the next main screen, above a block without the
+// book line; it stays while the next command is typed and is gone from the screen after it.
+TEST(TakeBook, MessageOnRow3OfTheNextMainScreenUntilTheNextCommand) {
+    GameHarness h(adventure::game_main);
+    play::skip_prologue(h);
+    h.type_line("TAKE BOOK");  // away from the library: nothing
+    EXPECT_EQ(h.text(3), "");
+
+    play::walk(h, play::gate_to_library);
+    ASSERT_EQ(play::room_on_screen(h), world::book_room);
+    h.type_line("TAKE BOOK");
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
+    EXPECT_EQ(h.text(3), take_message);
+    EXPECT_EQ(h.text(24), ">");  // right below the rule: the book line is gone
+    h.advance(2.0);
+    h.press("lo");
+    EXPECT_EQ(h.text(3), take_message);
+    EXPECT_EQ(h.text(24), "> LO");
+
+    h.type_line("ok");
+    EXPECT_EQ(play::room_on_screen(h), world::book_room);
+    EXPECT_EQ(h.text(3), "");
+    h.type_line("TAKE BOOK");  // carried already: nothing
+    EXPECT_EQ(h.text(3), "");
 }
 
 }  // namespace

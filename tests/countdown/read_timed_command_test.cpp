@@ -129,10 +129,9 @@ TEST(Reader, EditsWithLettersSpaceAndBackspaceOnly) {
     EXPECT_EQ(p.h.text(23), "> GO");  // shown upper case at once
     p.h.press("\b");
     EXPECT_EQ(p.h.text(23), "> G");
-    p.h.press(" 1?.,\t");
+    p.h.press(" 1?.,\t\x1b");  // Escape types byte 27, as the window sends it
     p.h.press_extended(screen::scan::left);
     p.h.press_extended(screen::scan::f1);
-    p.h.press_extended(screen::scan::escape);
     p.h.press_extended(screen::scan::left_shift, false);
     p.h.key_up('x');  // a release alone
     p.h.settle();

@@ -8,20 +8,16 @@
 #include "adventure/game_main.hpp"
 #include "platform/headless.hpp"
 #include "screen/keys.hpp"
+#include "support/play.hpp"
 
 namespace dk {
 namespace {
 
 using platform::GameHarness;
 
-constexpr const char* walk_to_41[] = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N", "N", "W", "W", "N",
-                                      "N", "N", "N", "E", "E", "S", "E", "E", "N", "N", "N", "N", "W", "S"};
-constexpr const char* walk_41_to_53[] = {"W", "N", "W", "W", "W", "S", "S", "W", "S", "S"};
-
-void leave_prologue(GameHarness& h) { h.press("    "); }
-
-bool at_prompt_of(GameHarness& h, std::string_view title) {
-    return h.row(18).find(title) != std::string::npos && h.text(2).find(" [") != std::string::npos;
+// The main screen of `room` is up and the countdown runs above it.
+bool at_prompt_of(GameHarness& h, int room) {
+    return play::room_on_screen(h) == room && h.text(2).find(" [") != std::string::npos;
 }
 
 // Each case brings the game to one kind of wait; closing the window there must end it with 0.
@@ -30,38 +26,38 @@ TEST(Stops, ClosingTheWindowEndsEveryWait) {
     const std::vector<std::pair<const char*, std::function<void(GameHarness&)>>> waits = {
         {"prologue page 1", [](GameHarness&) {}},
         {"prologue page 2", [](GameHarness& h) { h.press("xx"); }},
-        {"prompt", [](GameHarness& h) { leave_prologue(h); }},
-        {"prompt while typing", [](GameHarness& h) { leave_prologue(h); h.press("NOR"); }},
-        {"help first wait", [](GameHarness& h) { leave_prologue(h); h.type_line("HELP"); }},
-        {"help second wait", [](GameHarness& h) { leave_prologue(h); h.type_line("HELP"); h.press("x"); }},
-        {"inventory", [](GameHarness& h) { leave_prologue(h); h.type_line("I"); }},
-        {"lantern", [](GameHarness& h) { leave_prologue(h); h.type_line("EXAMINE LANTERN"); }},
-        {"cross", [](GameHarness& h) { leave_prologue(h); h.type_line("EXAMINE CROSS"); }},
+        {"prompt", [](GameHarness& h) { play::skip_prologue(h); }},
+        {"prompt while typing", [](GameHarness& h) { play::skip_prologue(h); h.press("NOR"); }},
+        {"help first wait", [](GameHarness& h) { play::skip_prologue(h); h.type_line("HELP"); }},
+        {"help second wait", [](GameHarness& h) { play::skip_prologue(h); h.type_line("HELP"); h.press("x"); }},
+        {"inventory", [](GameHarness& h) { play::skip_prologue(h); h.type_line("I"); }},
+        {"lantern", [](GameHarness& h) { play::skip_prologue(h); h.type_line("EXAMINE LANTERN"); }},
+        {"cross", [](GameHarness& h) { play::skip_prologue(h); h.type_line("EXAMINE CROSS"); }},
         {"book, short",
          [](GameHarness& h) {
-             leave_prologue(h);
-             for (const char* step : walk_to_41) h.type_line(step);
+             play::skip_prologue(h);
+             play::walk(h, play::gate_to_library);
              h.type_line("EXAMINE BOOK");
          }},
         {"book, long",
          [](GameHarness& h) {
-             leave_prologue(h);
-             for (const char* step : walk_to_41) h.type_line(step);
+             play::skip_prologue(h);
+             play::walk(h, play::gate_to_library);
              h.type_line("TAKE BOOK");
              h.type_line("EXAMINE BOOK");
          }},
         {"ghost",
          [](GameHarness& h) {
-             leave_prologue(h);
-             for (const char* step : walk_to_41) h.type_line(step);
-             for (const char* step : walk_41_to_53) h.type_line(step);
+             play::skip_prologue(h);
+             play::walk(h, play::gate_to_library);
+             play::walk(h, play::library_to_final);
              h.type_line("EXAMINE GHOST");
          }},
-        {"pause", [](GameHarness& h) { leave_prologue(h); h.pause_key(); }},
-        {"pause on a screen", [](GameHarness& h) { leave_prologue(h); h.type_line("I"); h.pause_key(); }},
-        {"end of program", [](GameHarness& h) { leave_prologue(h); h.type_line("QUIT"); }},
-        {"victory", [](GameHarness& h) { leave_prologue(h); h.type_line("CAST SPELL"); }},
-        {"game over", [](GameHarness& h) { leave_prologue(h); h.advance(7201); }},
+        {"pause", [](GameHarness& h) { play::skip_prologue(h); h.pause_key(); }},
+        {"pause on a screen", [](GameHarness& h) { play::skip_prologue(h); h.type_line("I"); h.pause_key(); }},
+        {"end of program", [](GameHarness& h) { play::skip_prologue(h); h.type_line("QUIT"); }},
+        {"victory", [](GameHarness& h) { play::skip_prologue(h); h.type_line("CAST SPELL"); }},
+        {"game over", [](GameHarness& h) { play::skip_prologue(h); h.advance(7201); }},
     };
     for (const auto& [name, reach] : waits) {
         GameHarness h(adventure::game_main);
@@ -77,7 +73,7 @@ TEST(Stops, ClosingTheWindowEndsEveryWait) {
 // game still answers the next command.
 TEST(Floods, AMillionKeyEventsAtThePrompt) {
     GameHarness h(adventure::game_main);
-    leave_prologue(h);
+    play::skip_prologue(h);
     std::mt19937 random(7);
     // Digits, punctuation, extended keys and releases: nothing the reader turns into a command.
     const std::string ignored = "0123456789,.;'[]-=/`";
@@ -98,14 +94,14 @@ TEST(Floods, AMillionKeyEventsAtThePrompt) {
     h.settle();  // the reader works the 8191 events off, one a frame
     EXPECT_EQ(h.runtime().key_events_waiting(), 0u);
     h.type_line("N");
-    EXPECT_TRUE(at_prompt_of(h, "The Overgrown Courtyard"));
+    EXPECT_TRUE(at_prompt_of(h, 2));
 }
 
 // A 100,000-letter line: the echo wraps and scrolls inside the frame, Enter returns it, and it
 // matches nothing, so the same room comes back.
 TEST(Floods, AHundredThousandCharacterLine) {
     GameHarness h(adventure::game_main);
-    leave_prologue(h);
+    play::skip_prologue(h);
     constexpr int length = 100'000;
     constexpr int chunk = 4000;  // keystrokes the event queue holds at once
     for (int typed = 0; typed < length; typed += chunk) {
@@ -120,7 +116,7 @@ TEST(Floods, AHundredThousandCharacterLine) {
     EXPECT_EQ(h.text(29), "");
     EXPECT_TRUE(h.text(2).find(" [  ") != std::string::npos);
     h.type_line("");
-    EXPECT_TRUE(at_prompt_of(h, "The Foreboding Gate"));
+    EXPECT_TRUE(at_prompt_of(h, 1));
     EXPECT_EQ(h.text(24), ">");
 }
 
@@ -128,17 +124,17 @@ TEST(Floods, AHundredThousandCharacterLine) {
 // new key.
 TEST(Floods, FullTextQueueBeforeHelpAndExamine) {
     GameHarness h(adventure::game_main);
-    leave_prologue(h);
+    play::skip_prologue(h);
     h.type_line("                    HELP");
     EXPECT_EQ(h.text(18), "PRESS ANY KEY...");
     h.press("x");
     EXPECT_EQ(h.text(18), "PRESS ANY KEY...");
     h.press("y");
-    EXPECT_TRUE(at_prompt_of(h, "The Foreboding Gate"));
+    EXPECT_TRUE(at_prompt_of(h, 1));
     h.type_line("          EXAMINE CROSS");
     EXPECT_EQ(h.text(1).substr(0, 7), "__Cross");
     h.press("z");
-    EXPECT_TRUE(at_prompt_of(h, "The Foreboding Gate"));
+    EXPECT_TRUE(at_prompt_of(h, 1));
 }
 
 }  // namespace

@@ -35,20 +35,26 @@ TEST(KeyQueues, CapacitiesAndDropPolicies) {
 }
 
 TEST(KeyQueues, ExtendedKeysAndModifiers) {
+    int waits_over = 0;
     std::vector<std::string> texts;
     std::vector<int> events;
     GameHarness h([&](Runtime& rt) {
         rt.sleep_until_key();  // a modifier alone wakes it
-        rt.wait_for_key();     // but only a key with an entry ends this wait
+        ++waits_over;
+        rt.wait_for_key();  // but only a key with an entry ends this wait
+        ++waits_over;
         rt.sleep_until_key();
+        ++waits_over;
         for (std::string t; !(t = rt.poll_key_text()).empty();) texts.push_back(t);
         for (int e; (e = rt.poll_key_event()) != 0;) events.push_back(e);
         rt.sleep_until_key();
     });
     h.press_extended(scan::left_shift, false);
-    EXPECT_TRUE(texts.empty());
-    h.press_extended(scan::up);
+    EXPECT_EQ(waits_over, 1);
+    h.press_extended(scan::up);  // its entry ends wait_for_key and is taken by it
+    EXPECT_EQ(waits_over, 2);
     h.press_extended(scan::f1);
+    ASSERT_EQ(waits_over, 3);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], std::string({'\0', '\x3b'}));
     EXPECT_EQ(events.size(), 6u);
@@ -159,22 +165,26 @@ TEST(Clock, LimitRatePacing) {
     EXPECT_NEAR(returns[7], t0 + 5 * p + 0.070 + p, 1e-9);
 }
 
-TEST(Clock, ReadTimerRoundsToResolutionTiesToEven) {
-    double a = 0, b = 0, c = 0;
-    GameHarness h(
-        [&](Runtime& rt) {
-            a = rt.read_timer(0.1);
-            b = rt.read_timer(1.0);
-            rt.sleep_until_key();
-            c = rt.read_timer(1.0);
-            rt.sleep_until_key();
-        },
-        100.25);
-    h.advance(0.25);
-    h.press("k");
-    EXPECT_NEAR(a, 100.2, 1e-9);
-    EXPECT_DOUBLE_EQ(b, 100.0);
-    EXPECT_DOUBLE_EQ(c, 100.0);  // 100.5 ties to even
+// Readings at the nearest multiple of the resolution, ties to the even multiple: cases where
+// truncation, or rounding ties away from zero, would give another reading.
+TEST(Clock, ReadTimerRoundsToTheNearestMultipleTiesToEven) {
+    const struct {
+        double clock, resolution, read;
+    } cases[] = {
+        {100.25, 1.0, 100.0},    {100.75, 1.0, 101.0},     {100.5, 1.0, 100.0},     {101.5, 1.0, 102.0},
+        {100.25, 0.5, 100.0},    {100.75, 0.5, 101.0},     {100.19, 0.1, 100.2},    {100.25, 0.1, 100.2},
+        {36000.06, 0.1, 36000.1}, {36000.04, 0.1, 36000.0},
+    };
+    for (const auto& c : cases) {
+        double read = -1;
+        GameHarness h(
+            [&](Runtime& rt) {
+                read = rt.read_timer(c.resolution);
+                rt.sleep_until_key();
+            },
+            c.clock);
+        EXPECT_NEAR(read, c.read, 1e-9) << c.clock << " at resolution " << c.resolution;
+    }
 }
 
 TEST(Clock, DoesNotFallBackAtMidnight) {

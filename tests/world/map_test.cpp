@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
-#include "../adventure/play.hpp"
 #include "adventure/game_main.hpp"
+#include "support/play.hpp"
 #include "world/map.hpp"
 
 namespace dk::world {
@@ -66,26 +67,17 @@ std::set<int> rooms_on_loops() {
     return left;
 }
 
+// The shape of the map. That every move has its reverse and every exit text names exactly the
+// directions with moves is checked where the tables are defined, at compile time.
 TEST(Map, RulesOfTheMoveTable) {
-    // Every move has its reverse, and the exit texts name exactly the directions with moves.
-    for (const Move& move : move_table) {
-        EXPECT_EQ(destination_of(move.destination, opposite(move.direction)), move.room)
-            << move.room << " -> " << move.destination;
-    }
-    for (int room = 1; room <= rooms_total; ++room) {
-        for (const DirectionCheck& check : direction_checks) {
-            const bool named = exit_texts[static_cast<std::size_t>(room - 1)].find(check.name) != std::string::npos;
-            EXPECT_EQ(named, destination_of(room, check.direction) != 0) << "room " << room << " " << check.name;
-        }
-    }
-
+    // Every room is reached from the gate.
     const Distances start = from(1);
     for (int room = 1; room <= rooms_total; ++room) EXPECT_GE(start.steps[static_cast<std::size_t>(room)], 0) << room;
 
+    // The rooms on the map's one loop.
     const std::set<int> ring{24, 25, 26, 53, 52, 51, 50, 49, 48, 46, 44, 43, 42,
                              41, 40, 39, 38, 37, 36, 35, 34, 32, 31, 30, 29, 28};
     EXPECT_EQ(rooms_on_loops(), ring);
-    EXPECT_EQ(move_table.size(), 2u * rooms_total);  // 53 passages: with one network, exactly one loop
 
     struct WalkCase {
         int from, to, moves, walks;
@@ -97,6 +89,7 @@ TEST(Map, RulesOfTheMoveTable) {
         EXPECT_EQ(d.walks[static_cast<std::size_t>(w.to)], w.walks) << w.from << " -> " << w.to;
     }
 
+    // No two rooms lie further apart than the gate and the library.
     int widest = 0;
     for (int a = 1; a <= rooms_total; ++a) {
         const Distances d = from(a);
@@ -106,26 +99,17 @@ TEST(Map, RulesOfTheMoveTable) {
     EXPECT_EQ(*std::max_element(start.steps.begin() + 1, start.steps.end()), start.steps[41]);
 }
 
-struct JourneyCase {
-    int from;
-    std::vector<std::string_view> commands;
-    int to;
-};
-
 TEST(Map, ShortestWalksPlayedThroughTheGame) {
-    const std::vector<std::string_view> to_library_east = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
-                                                           "N", "W", "W", "N", "N", "N", "N", "E", "E", "S",
-                                                           "E", "E", "N", "N", "N", "N", "W", "S"};
-    const std::vector<std::string_view> to_library_west = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
-                                                           "N", "W", "W", "N", "N", "W", "W", "N", "N", "N",
-                                                           "E", "N", "N", "E", "E", "E", "S", "E"};
-    const std::vector<std::string_view> on_to_final = {"W", "N", "W", "W", "W", "S", "S", "W", "S", "S"};
-    ASSERT_EQ(to_library_east.size(), 28u);
-    ASSERT_EQ(to_library_west.size(), 28u);
+    // The other 28-move walk to the library: west round the loop where the shared one goes east.
+    const std::vector<std::string_view> gate_to_library_west = {"N", "E", "N", "N", "W", "W", "N", "N", "E", "N",
+                                                                "N", "W", "W", "N", "N", "W", "W", "N", "N", "N",
+                                                                "E", "N", "N", "E", "E", "E", "S", "E"};
+    ASSERT_EQ(gate_to_library_west.size(), 28u);
 
-    for (const auto& walk : {to_library_east, to_library_west}) {
+    for (std::span<const std::string_view> walk : {std::span<const std::string_view>(play::gate_to_library),
+                                                   std::span<const std::string_view>(gate_to_library_west)}) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         int room = 1;
         for (std::string_view command : walk) {
             h.type_line(command);
@@ -134,7 +118,7 @@ TEST(Map, ShortestWalksPlayedThroughTheGame) {
             room = now;
         }
         EXPECT_EQ(room, 41);
-        play::walk(h, on_to_final);
+        play::walk(h, play::library_to_final);
         EXPECT_EQ(play::room_on_screen(h), 53);
     }
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../adventure/play.hpp"
 #include "adventure/game_main.hpp"
+#include "support/play.hpp"
 #include "world/rooms.hpp"
 
 namespace dk::world {
@@ -14,43 +14,50 @@ namespace {
 
 using platform::GameHarness;
 
-// The main screen below the hint line: the room block from row 18, the prompt under it and
-// nothing further down.
-void expect_block(const GameHarness& h, int number, bool book_carried) {
-    const Room& r = room(number);
-    std::vector<std::string> block{play::title_line(number)};
-    for (std::string_view line : r.description_lines) block.emplace_back(line);
-    block.emplace_back(static_cast<std::size_t>(r.rule_width), '_');
-    if (number == 41 && !book_carried) block.emplace_back("-A centuries old book that holds an anicent knowledge.");
-
-    int row = play::block_row;
-    for (const std::string& line : block) EXPECT_EQ(h.text(row++), line) << "room " << number;
+// The main screen below the hint line: the room block from row 18 (title line, description,
+// rule, and in room 41 the book line while the book lies there), the prompt under it and nothing
+// further down. The title line and the rule reach column 80 in rooms 1 to 10, column 79 after.
+void expect_block(const GameHarness& h, int number) {
+    const std::size_t width = number <= 10 ? 80 : 79;
+    EXPECT_EQ(h.text(play::block_row).size(), width) << "room " << number << ": title line";
+    int row = play::block_row + 1;
+    for (std::string_view line : room(number).description_lines) EXPECT_EQ(h.text(row++), line) << "room " << number;
+    EXPECT_EQ(h.text(row++), std::string(width, '_')) << "room " << number << ": rule";
+    if (number == book_room) {
+        EXPECT_EQ(h.text(row++), "-A centuries old book that holds an anicent knowledge.");
+    }
     EXPECT_EQ(h.text(row), ">") << "room " << number << ": prompt row";
     EXPECT_GE(row, 23);
     EXPECT_LE(row, 25);
     for (++row; row <= 30; ++row) EXPECT_EQ(h.text(row), "") << "room " << number << " row " << row;
 }
 
-TEST(RoomBlocks, TitleLinesOfTheTable) {
+// Two underscores, the title, then underscores to the width; room 1's title ends in a blank.
+TEST(RoomBlocks, TitleLinesOnTheMainScreen) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "__The Foreboding Gate " + std::string(58, '_')},
         {2, "__The Overgrown Courtyard" + std::string(55, '_')},
-        {11, "__The Lurking Cellar" + std::string(59, '_')},
+        {11, "__The Lurking Cellar" + std::string(59, '_') + " "},
     };
-    for (const auto& [number, line] : cases) EXPECT_EQ(play::title_line(number), line);
+    for (const auto& [number, line] : cases) {
+        GameHarness h(adventure::game_main);
+        play::skip_prologue(h);
+        play::walk(h, play::shortest_walk(1, number));
+        EXPECT_EQ(h.row(play::block_row), line);
+    }
 }
 
 // Visits every room once by walking the map from room 1 and checks each block as it shows.
 TEST(RoomBlocks, EveryRoomOnItsMainScreen) {
     GameHarness h(adventure::game_main);
-    play::start_game(h);
+    play::skip_prologue(h);
     std::array<bool, adventure::room_count + 1> seen{};
     int blocks_checked = 0;
 
     const std::function<void(int)> visit = [&](int number) {
         seen[static_cast<std::size_t>(number)] = true;
         ASSERT_EQ(play::room_on_screen(h), number);
-        expect_block(h, number, false);
+        expect_block(h, number);
         ++blocks_checked;
         for (const DirectionCheck& check : direction_checks) {
             const int next = destination_of(number, check.direction);
@@ -78,7 +85,7 @@ TEST(RoomBlocks, FullWidthLinesAndRules) {
     };
     for (const Case& c : cases) {
         GameHarness h(adventure::game_main);
-        play::start_game(h);
+        play::skip_prologue(h);
         play::walk(h, c.walk);
         ASSERT_EQ(play::room_on_screen(h), c.room);
         const Room& r = room(c.room);
