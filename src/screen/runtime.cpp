@@ -27,15 +27,15 @@ bool is_critical(RuntimeError error) {
 
 // --- Screen ---
 
-void Runtime::set_screen_mode(int mode) {
-    if (mode != 12) return raise_runtime_error(RuntimeError::illegal_function_call);
+void Runtime::set_screen_mode(int mode, CallSite at) {
+    if (mode != 12) return raise_runtime_error(RuntimeError::illegal_function_call, at);
     screen_.set_rows(mode12_rows);
     host_.set_text_rows(mode12_rows);
 }
 
-void Runtime::set_color(int foreground, int background) {
+void Runtime::set_color(int foreground, int background, CallSite at) {
     if (foreground < 0 || foreground > 15 || background < 0 || background > 15)
-        return raise_runtime_error(RuntimeError::illegal_function_call);
+        return raise_runtime_error(RuntimeError::illegal_function_call, at);
     screen_.set_color(static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background));
 }
 
@@ -63,14 +63,14 @@ void Runtime::print_lines(std::span<const std::string_view> lines) {
 
 // --- Cursor and pages ---
 
-void Runtime::locate_cursor(int row, int column) {
+void Runtime::locate_cursor(int row, int column, CallSite at) {
     if (row < 1 || row > screen_.rows() || column < 1 || column > screen_columns)
-        return raise_runtime_error(RuntimeError::illegal_function_call);
+        return raise_runtime_error(RuntimeError::illegal_function_call, at);
     screen_.locate(row, column);
 }
 
-void Runtime::copy_page(int from, int to) {
-    if (from < 0 || from > 1 || to < 0 || to > 1) return raise_runtime_error(RuntimeError::illegal_function_call);
+void Runtime::copy_page(int from, int to, CallSite at) {
+    if (from < 0 || from > 1 || to < 0 || to > 1) return raise_runtime_error(RuntimeError::illegal_function_call, at);
     screen_.copy_page(from, to);
 }
 
@@ -138,9 +138,9 @@ double Runtime::read_timer(double resolution) {
     return std::nearbyint(now / resolution) * resolution;
 }
 
-void Runtime::limit_rate(int rate) {
+void Runtime::limit_rate(int rate, CallSite at) {
     check_line_events();
-    if (rate <= 0) return raise_runtime_error(RuntimeError::illegal_function_call);
+    if (rate <= 0) return raise_runtime_error(RuntimeError::illegal_function_call, at);
     constexpr double late_allowance = 0.032;
     const double period = 1.0 / rate;
     const double now = clock_.now();
@@ -181,10 +181,10 @@ void Runtime::check_line_events() {
     if (pending_error_) report_error();
 }
 
-void Runtime::raise_runtime_error(RuntimeError error, unsigned line) {
+void Runtime::raise_runtime_error(RuntimeError error, CallSite at) {
     if (pending_error_) return;
     pending_error_ = error;
-    pending_error_line_ = line;
+    pending_error_line_ = at.line;
 }
 
 void Runtime::report_error() {

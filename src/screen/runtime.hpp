@@ -38,6 +38,12 @@ enum class RuntimeError {
     out_of_stack_space = 256,
 };
 
+// The line of the game code that called a runtime operation, for the error report. Left out, it
+// is filled in with the caller's line.
+struct CallSite {
+    unsigned line = __builtin_LINE();
+};
+
 class Runtime {
 public:
     // The text-key queue holds 15 entries and drops new keys while full.
@@ -51,8 +57,8 @@ public:
 
     // --- Screen ---
     // Mode 12: 640x480, 16 colours, 80x30 text; other modes are an illegal function call.
-    void set_screen_mode(int mode);
-    void set_color(int foreground, int background);
+    void set_screen_mode(int mode, CallSite at = {});
+    void set_color(int foreground, int background, CallSite at = {});
     void clear_screen();
     void set_window_title(std::string_view title);
     void set_window_icon();
@@ -67,10 +73,10 @@ public:
     void print_lines(std::span<const std::string_view> lines);
 
     // --- Cursor and pages ---
-    void locate_cursor(int row, int column);
+    void locate_cursor(int row, int column, CallSite at = {});
     int get_cursor_row() const { return screen_.cursor_row(); }
     int get_cursor_column() const { return screen_.cursor_column(); }
-    void copy_page(int from, int to);
+    void copy_page(int from, int to, CallSite at = {});
     // Turns automatic display off and presents page 0 now.
     void display_now();
     // Turns automatic display on again: page 0 shows whenever the program waits.
@@ -96,13 +102,13 @@ public:
     // Seconds since local midnight at the nearest multiple of `resolution` (ties to even).
     double read_timer(double resolution);
     // Keeps a pace of one call per 1000/rate ms; the first call returns at once.
-    void limit_rate(int rate);
+    void limit_rate(int rate, CallSite at = {});
 
     // --- Program control ---
     // The check between statements: ends on a stop, pauses, reports a pending error.
     void check_line_events();
-    // `line` is the calling line, shown in the error report.
-    void raise_runtime_error(RuntimeError error, unsigned line = __builtin_LINE());
+    // Sets a pending error, reported by the next check; a second one before that is dropped.
+    void raise_runtime_error(RuntimeError error, CallSite at = {});
     // Shows "Press any key to continue" on the last row and ends on the next typed key.
     [[noreturn]] void end_program();
     // The last word when memory ran out: a "Critical Error #4" box (the game's values).

@@ -214,6 +214,31 @@ TEST(RuntimeErrors, ReportedOnceAtTheNextCheckYesGoesOnNoEnds) {
     }
 }
 
+// The report names the line of the game code that made the bad call, not a line of the runtime.
+TEST(RuntimeErrors, TheReportNamesTheCallingLine) {
+    const struct {
+        std::function<void(Runtime&)> call;
+        unsigned line;
+    } bad_calls[] = {
+        {[](Runtime& rt) { rt.set_screen_mode(13); }, __LINE__},
+        {[](Runtime& rt) { rt.set_color(16, 0); }, __LINE__},
+        {[](Runtime& rt) { rt.locate_cursor(31, 1); }, __LINE__},
+        {[](Runtime& rt) { rt.copy_page(0, 2); }, __LINE__},
+        {[](Runtime& rt) { rt.limit_rate(0); }, __LINE__},
+        {[](Runtime& rt) { rt.raise_runtime_error(RuntimeError::subscript_out_of_range); }, __LINE__},
+    };
+    for (const auto& bad : bad_calls) {
+        GameHarness h([&](Runtime& rt) {
+            bad.call(rt);
+            rt.check_line_events();
+            rt.sleep_until_key();
+        });
+        ASSERT_EQ(h.host().message_boxes.size(), 1u) << bad.line;
+        const std::string& text = h.host().message_boxes[0].text;
+        EXPECT_TRUE(text.starts_with("Line: " + std::to_string(bad.line) + " (in main module)\n")) << text;
+    }
+}
+
 TEST(RuntimeErrors, CriticalErrorShowsOkBoxAndEnds) {
     GameHarness h([&](Runtime& rt) {
         rt.raise_runtime_error(RuntimeError::division_by_zero);
