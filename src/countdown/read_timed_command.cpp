@@ -45,9 +45,11 @@ void edit_line(std::string& typed_text, int key_code) {
 }
 
 // Draws the time left at row 2, column 32 as minutes and seconds of the time rounded to whole
-// seconds, so the seconds always lie in 0..59; ends with a line break.
+// seconds, so the seconds always lie in 0..59; ends with a line break. The reading is rounded to
+// tenths first: it has that resolution, and the subtraction can miss an exact half second by a hair.
 void draw_countdown(screen::Runtime& rt, long double time_left) {
-    const long long total_seconds = std::llround(time_left);
+    const long long tenths_left = std::llround(time_left * 10);
+    const long long total_seconds = std::llround(static_cast<long double>(tenths_left) / 10);
     const long long minutes_left = total_seconds / 60;
     const long long seconds_left = total_seconds % 60;
     rt.locate_cursor(countdown_row, countdown_column);

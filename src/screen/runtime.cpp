@@ -27,31 +27,49 @@ bool is_critical(RuntimeError error) {
 
 // --- Screen ---
 
-void Runtime::set_screen_mode(int mode) {
-    if (mode != 12) return raise_runtime_error(RuntimeError::illegal_function_call);
+void Runtime::set_screen_mode(int mode, CallSite at) {
+    check_line_events();
+    if (mode != 12) return set_pending_error(RuntimeError::illegal_function_call, at);
     screen_.set_rows(mode12_rows);
     host_.set_text_rows(mode12_rows);
 }
 
-void Runtime::set_color(int foreground, int background) {
+void Runtime::set_color(int foreground, int background, CallSite at) {
+    check_line_events();
     if (foreground < 0 || foreground > 15 || background < 0 || background > 15)
-        return raise_runtime_error(RuntimeError::illegal_function_call);
+        return set_pending_error(RuntimeError::illegal_function_call, at);
     screen_.set_color(static_cast<std::uint8_t>(foreground), static_cast<std::uint8_t>(background));
 }
 
-void Runtime::clear_screen() { screen_.clear(); }
+void Runtime::clear_screen() {
+    check_line_events();
+    screen_.clear();
+}
 
-void Runtime::set_window_title(std::string_view title) { host_.set_title(title); }
+void Runtime::set_window_title(std::string_view title) {
+    check_line_events();
+    host_.set_title(title);
+}
 
-void Runtime::set_window_icon() { host_.set_icon(); }
+void Runtime::set_window_icon() {
+    check_line_events();
+    host_.set_icon();
+}
 
 // --- Text ---
 
-void Runtime::fit_text_on_line(std::string_view text) { screen_.fit_text_on_line(text); }
+void Runtime::fit_text_on_line(std::string_view text) {
+    check_line_events();
+    screen_.fit_text_on_line(text);
+}
 
-void Runtime::print_text(std::string_view text, bool line_break) { screen_.print_text(text, line_break); }
+void Runtime::print_text(std::string_view text, bool line_break) {
+    check_line_events();
+    screen_.print_text(text, line_break);
+}
 
 void Runtime::print_line(std::string_view text) {
+    check_line_events();
     screen_.fit_text_on_line(text);
     screen_.print_text(text, false);
     screen_.print_text({}, true);
@@ -63,18 +81,21 @@ void Runtime::print_lines(std::span<const std::string_view> lines) {
 
 // --- Cursor and pages ---
 
-void Runtime::locate_cursor(int row, int column) {
+void Runtime::locate_cursor(int row, int column, CallSite at) {
+    check_line_events();
     if (row < 1 || row > screen_.rows() || column < 1 || column > screen_columns)
-        return raise_runtime_error(RuntimeError::illegal_function_call);
+        return set_pending_error(RuntimeError::illegal_function_call, at);
     screen_.locate(row, column);
 }
 
-void Runtime::copy_page(int from, int to) {
-    if (from < 0 || from > 1 || to < 0 || to > 1) return raise_runtime_error(RuntimeError::illegal_function_call);
+void Runtime::copy_page(int from, int to, CallSite at) {
+    check_line_events();
+    if (from < 0 || from > 1 || to < 0 || to > 1) return set_pending_error(RuntimeError::illegal_function_call, at);
     screen_.copy_page(from, to);
 }
 
 void Runtime::display_now() {
+    check_line_events();
     auto_display_ = false;
     screen_.snapshot(frame_);
     published_version_ = screen_.version();
@@ -103,6 +124,7 @@ int Runtime::poll_key_event() {
 }
 
 void Runtime::sleep_until_key() {
+    check_line_events();
     std::uint64_t presses_at_call;
     {
         std::lock_guard lock(input_mutex_);
@@ -133,14 +155,15 @@ std::size_t Runtime::typed_keys_waiting() {
 // --- Clock ---
 
 double Runtime::read_timer(double resolution) {
+    check_line_events();
     const double now = clock_.now();
     if (!(resolution > 0)) return now;
     return std::nearbyint(now / resolution) * resolution;
 }
 
-void Runtime::limit_rate(int rate) {
+void Runtime::limit_rate(int rate, CallSite at) {
     check_line_events();
-    if (rate <= 0) return raise_runtime_error(RuntimeError::illegal_function_call);
+    if (rate <= 0) return set_pending_error(RuntimeError::illegal_function_call, at);
     constexpr double late_allowance = 0.032;
     const double period = 1.0 / rate;
     const double now = clock_.now();
@@ -166,8 +189,8 @@ bool Runtime::block_until(std::optional<double> until, const std::function<bool(
     }
 }
 
-void Runtime::check_line_events() {
-    if (event_flag_.load(std::memory_order_acquire)) {
+void Runtime::handle_line_events() {
+    {
         std::unique_lock lock(input_mutex_);
         if (paused_ && !stop_requested_) {
             lock.unlock();
@@ -181,15 +204,23 @@ void Runtime::check_line_events() {
     if (pending_error_) report_error();
 }
 
-void Runtime::raise_runtime_error(RuntimeError error, unsigned line) {
+void Runtime::raise_runtime_error(RuntimeError error, CallSite at) {
+    check_line_events();
+    set_pending_error(error, at);
+}
+
+// Keeps the first error should an operation fail twice before the check.
+void Runtime::set_pending_error(RuntimeError error, CallSite at) {
     if (pending_error_) return;
     pending_error_ = error;
-    pending_error_line_ = line;
+    pending_error_line_ = at.line;
+    flagged_.fetch_or(error_flag, std::memory_order_relaxed);
 }
 
 void Runtime::report_error() {
     const RuntimeError error = *pending_error_;
     pending_error_.reset();
+    flagged_.fetch_and(~error_flag, std::memory_order_relaxed);
     if (is_critical(error)) {
         host_.message_box(MessageBoxKind::ok, "Critical Error", error_message(error));
         throw ProgramExit(0);
@@ -203,6 +234,7 @@ void Runtime::report_error() {
 }
 
 void Runtime::end_program() {
+    check_line_events();
     const int last = screen_.rows();
     screen_.locate(last, 1);
     screen_.print_text(std::string(screen_columns, ' '), false);
@@ -225,7 +257,7 @@ void Runtime::key_pressed(int code, std::string_view typed) {
         std::lock_guard lock(input_mutex_);
         if (paused_) {
             paused_ = false;  // the key that ends a pause is swallowed
-            event_flag_.store(stop_requested_, std::memory_order_release);
+            flagged_.fetch_and(~pause_flag, std::memory_order_release);
         } else {
             ++presses_;
             if (code != 0) key_events_.push(code);
@@ -247,7 +279,7 @@ void Runtime::request_stop() {
     {
         std::lock_guard lock(input_mutex_);
         stop_requested_ = true;
-        event_flag_.store(true, std::memory_order_release);
+        flagged_.fetch_or(stop_flag, std::memory_order_release);
     }
     input_cv_.notify_all();
 }
@@ -256,7 +288,7 @@ void Runtime::request_pause() {
     {
         std::lock_guard lock(input_mutex_);
         paused_ = true;
-        event_flag_.store(true, std::memory_order_release);
+        flagged_.fetch_or(pause_flag, std::memory_order_release);
     }
     input_cv_.notify_all();
 }

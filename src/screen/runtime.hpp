@@ -38,6 +38,14 @@ enum class RuntimeError {
     out_of_stack_space = 256,
 };
 
+// The line of the game code that called a runtime operation, for the error report. Left out, it
+// is filled in with the caller's line.
+struct CallSite {
+    unsigned line = __builtin_LINE();
+};
+
+// Every operation the game calls starts with the per-statement check, so a pending error is
+// reported, and a stop or pause honoured, before the operation does anything.
 class Runtime {
 public:
     // The text-key queue holds 15 entries and drops new keys while full.
@@ -51,12 +59,15 @@ public:
 
     // --- Screen ---
     // Mode 12: 640x480, 16 colours, 80x30 text; other modes are an illegal function call.
-    void set_screen_mode(int mode);
-    void set_color(int foreground, int background);
+    void set_screen_mode(int mode, CallSite at = {});
+    void set_color(int foreground, int background, CallSite at = {});
     void clear_screen();
     void set_window_title(std::string_view title);
     void set_window_icon();
-    int get_screen_width() const { return 640; }
+    int get_screen_width() {
+        check_line_events();
+        return 640;
+    }
 
     // --- Text ---
     void fit_text_on_line(std::string_view text);
@@ -67,14 +78,24 @@ public:
     void print_lines(std::span<const std::string_view> lines);
 
     // --- Cursor and pages ---
-    void locate_cursor(int row, int column);
-    int get_cursor_row() const { return screen_.cursor_row(); }
-    int get_cursor_column() const { return screen_.cursor_column(); }
-    void copy_page(int from, int to);
+    void locate_cursor(int row, int column, CallSite at = {});
+    int get_cursor_row() {
+        check_line_events();
+        return screen_.cursor_row();
+    }
+    int get_cursor_column() {
+        check_line_events();
+        return screen_.cursor_column();
+    }
+    void copy_page(int from, int to, CallSite at = {});
     // Turns automatic display off and presents page 0 now.
     void display_now();
     // Turns automatic display on again: page 0 shows whenever the program waits.
-    void enable_auto_display() { auto_display_ = true; }
+    void enable_auto_display() {
+        check_line_events();
+        auto_display_ = true;
+    }
+    // The live pages, for the harness; not an operation of the game's.
     const TextScreen& screen() const { return screen_; }
 
     // --- Keys ---
@@ -88,7 +109,7 @@ public:
     void flush_typed_keys();
     // Takes one text-key entry, waiting for a key press when none is queued.
     void wait_for_key();
-    // How many entries wait in each queue.
+    // How many entries wait in each queue; for tests, so no check.
     std::size_t key_events_waiting();
     std::size_t typed_keys_waiting();
 
@@ -96,13 +117,17 @@ public:
     // Seconds since local midnight at the nearest multiple of `resolution` (ties to even).
     double read_timer(double resolution);
     // Keeps a pace of one call per 1000/rate ms; the first call returns at once.
-    void limit_rate(int rate);
+    void limit_rate(int rate, CallSite at = {});
 
     // --- Program control ---
-    // The check between statements: ends on a stop, pauses, reports a pending error.
-    void check_line_events();
-    // `line` is the calling line, shown in the error report.
-    void raise_runtime_error(RuntimeError error, unsigned line = __builtin_LINE());
+    // The check between statements: ends on a stop, pauses, reports a pending error. One atomic
+    // load while nothing is flagged.
+    void check_line_events() {
+        if (flagged_.load(std::memory_order_acquire) != 0) [[unlikely]]
+            handle_line_events();
+    }
+    // Sets the pending error that the next check reports.
+    void raise_runtime_error(RuntimeError error, CallSite at = {});
     // Shows "Press any key to continue" on the last row and ends on the next typed key.
     [[noreturn]] void end_program();
     // The last word when memory ran out: a "Critical Error #4" box (the game's values).
@@ -120,7 +145,12 @@ public:
     bool auto_display() const { return auto_display_; }
 
 private:
+    // What makes the check look closer, one bit each in flagged_.
+    static constexpr unsigned stop_flag = 1, pause_flag = 2, error_flag = 4;
+
     bool events_flagged() const { return stop_requested_ || paused_; }
+    void handle_line_events();
+    void set_pending_error(RuntimeError error, CallSite at);
     // Sleeps until `ready()` (read under the input lock) or `until`; true when ready.
     bool block_until(std::optional<double> until, const std::function<bool()>& ready);
     void publish_if_auto();
@@ -143,7 +173,7 @@ private:
     std::uint64_t presses_ = 0;  // every key down, modifiers included
     bool stop_requested_ = false;
     bool paused_ = false;
-    std::atomic<bool> event_flag_{false};  // stop or pause flagged, for the cheap check
+    std::atomic<unsigned> flagged_{0};  // stop, pause or pending error: the cheap check reads only this
 };
 
 // Runs `game` on the calling thread until the program ends; returns the process exit code.

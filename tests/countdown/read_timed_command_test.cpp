@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "countdown/game_over_text.hpp"
 #include "platform/headless.hpp"
+#include "screen/format.hpp"
 #include "screen/keys.hpp"
 
 namespace dk::countdown {
@@ -25,6 +27,7 @@ public:
     std::string countdown() const { return h.row(2).substr(31, 14); }
 
     std::vector<std::string> lines;
+    double deadline = 0;
     int row_after = 0;
     int column_after = 0;
     GameHarness h;  // last: the game starts once the fields above exist
@@ -32,7 +35,7 @@ public:
 private:
     void play(Runtime& rt, double time_left, int prompt_row) {
         rt.set_screen_mode(12);
-        const double deadline = rt.read_timer(0.1) + time_left;
+        deadline = rt.read_timer(0.1) + time_left;
         for (;;) {
             rt.clear_screen();
             for (int r = 1; r < prompt_row; ++r) rt.print_line("row " + std::to_string(r));
@@ -83,6 +86,34 @@ TEST(Countdown, ShowsMinutesAndSecondsOfTheTimeLeft) {
         Prompt p(c.time_left);
         EXPECT_EQ(p.countdown(), c.shown) << c.time_left;
         EXPECT_EQ(p.h.text(23), ">") << c.time_left;
+    }
+}
+
+// Minutes are the time left rounded half to even, then divided by 60; seconds are the rest held
+// in single precision; both show rounded half away from zero.
+std::string reference_countdown(long double time_left) {
+    constexpr std::string_view countdown_template = " [  ####:##  ]";
+    const long long minutes_left = std::llrint(time_left) / 60;
+    const float seconds_left = static_cast<float>(time_left - 60 * minutes_left);
+    std::string out;
+    const int next = screen::format_number_using(countdown_template, static_cast<double>(minutes_left), 1, out);
+    screen::format_number_using(countdown_template, seconds_left, next, out);
+    return out;
+}
+
+// From a start at 36000.1 the subtraction misses many exact half seconds by a hair (3878.5 comes
+// out as 3878.4999999999927). The countdown must still show what the exact reading gives.
+TEST(Countdown, HalfSecondReadingsMatchTheReferenceArithmetic) {
+    const double start = 36000.1;
+    Prompt p(7200.0, 23, start);
+    for (const double time_left : {7199.5, 3878.5, 3878.4, 3877.5, 3600.5, 3599.7, 3599.5, 2047.5, 1000.5, 119.5,
+                                   60.5, 59.5, 30.5, 9.6, 0.5}) {
+        p.h.jump(start + (7200.0 - time_left) - p.h.now());
+        const long long tenths_left = std::llround(time_left * 10);
+        std::string expected = reference_countdown(p.deadline - p.h.runtime().read_timer(0.1));
+        // The last half second before a whole minute shows that minute instead of "-0" or "-1".
+        if (tenths_left % 600 >= 595) expected = reference_countdown((tenths_left + 5) / 600 * 60);
+        EXPECT_EQ(p.countdown(), expected) << time_left;
     }
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 using platform::GameHarness;
 
+std::string padded(std::string_view text) {
+    std::string out(text);
+    out.resize(screen_columns, ' ');
+    return out;
+}
+
 TEST(KeyQueues, CapacitiesAndDropPolicies) {
     std::vector<std::string> texts;
     std::vector<int> events;
@@ -201,26 +207,128 @@ TEST(Clock, DoesNotFallBackAtMidnight) {
     EXPECT_NEAR(late, 86404.0, 1e-9);
 }
 
-TEST(RuntimeErrors, ReportedOnceAtTheNextCheckYesGoesOnNoEnds) {
+TEST(RuntimeErrors, EachReportedOnceYesGoesOnNoEnds) {
     for (bool answer : {true, false}) {
         bool went_on = false;
         GameHarness h([&](Runtime& rt) {
             rt.sleep_until_key();
             rt.locate_cursor(31, 1);  // outside the screen
-            rt.locate_cursor(0, 0);   // a second error before the check is not reported again
+            rt.locate_cursor(0, 0);   // after the first report, a second error of its own
             rt.check_line_events();
             went_on = true;
             rt.sleep_until_key();
         });
         h.host().message_box_answer = answer;
         h.press("k");
-        ASSERT_EQ(h.host().message_boxes.size(), 1u);
-        const auto& box = h.host().message_boxes[0];
-        EXPECT_EQ(box.title, "Unhandled Error #5 - dunmarrow-keep");
-        EXPECT_TRUE(box.text.starts_with("Line: "));
-        EXPECT_TRUE(box.text.ends_with(" (in main module)\nIllegal function call\nContinue?")) << box.text;
+        ASSERT_EQ(h.host().message_boxes.size(), answer ? 2u : 1u);
+        for (const auto& box : h.host().message_boxes) {
+            EXPECT_EQ(box.title, "Unhandled Error #5 - dunmarrow-keep");
+            EXPECT_TRUE(box.text.starts_with("Line: "));
+            EXPECT_TRUE(box.text.ends_with(" (in main module)\nIllegal function call\nContinue?")) << box.text;
+        }
         EXPECT_EQ(went_on, answer);
         EXPECT_EQ(h.ended(), !answer);
+    }
+}
+
+// Every operation the game calls reports a pending error before it does anything: answered No,
+// the program ends with the operation's effect and the statements after it never reached.
+TEST(RuntimeErrors, ReportedBeforeTheNextOperationRuns) {
+    const struct {
+        const char* name;
+        std::function<void(Runtime&)> op;
+    } next_ops[] = {
+        {"set_screen_mode", [](Runtime& rt) { rt.set_screen_mode(12); }},
+        {"set_color", [](Runtime& rt) { rt.set_color(15, 0); }},
+        {"clear_screen", [](Runtime& rt) { rt.clear_screen(); }},
+        {"set_window_title", [](Runtime& rt) { rt.set_window_title("after"); }},
+        {"set_window_icon", [](Runtime& rt) { rt.set_window_icon(); }},
+        {"get_screen_width", [](Runtime& rt) { (void)rt.get_screen_width(); }},
+        {"fit_text_on_line", [](Runtime& rt) { rt.fit_text_on_line(std::string(80, 'x')); }},
+        {"print_text", [](Runtime& rt) { rt.print_text("after", false); }},
+        {"print_line", [](Runtime& rt) { rt.print_line("after"); }},
+        {"print_lines", [](Runtime& rt) { rt.print_lines(std::vector<std::string_view>{"after"}); }},
+        {"locate_cursor", [](Runtime& rt) { rt.locate_cursor(5, 5); }},
+        {"get_cursor_row", [](Runtime& rt) { (void)rt.get_cursor_row(); }},
+        {"get_cursor_column", [](Runtime& rt) { (void)rt.get_cursor_column(); }},
+        {"copy_page", [](Runtime& rt) { rt.copy_page(1, 0); }},
+        {"display_now", [](Runtime& rt) { rt.display_now(); }},
+        {"enable_auto_display", [](Runtime& rt) { rt.enable_auto_display(); }},
+        {"poll_key_text", [](Runtime& rt) { (void)rt.poll_key_text(); }},
+        {"poll_key_event", [](Runtime& rt) { (void)rt.poll_key_event(); }},
+        {"sleep_until_key", [](Runtime& rt) { rt.sleep_until_key(); }},
+        {"flush_typed_keys", [](Runtime& rt) { rt.flush_typed_keys(); }},
+        {"wait_for_key", [](Runtime& rt) { rt.wait_for_key(); }},
+        {"read_timer", [](Runtime& rt) { (void)rt.read_timer(0.1); }},
+        {"limit_rate", [](Runtime& rt) { rt.limit_rate(30); }},
+        {"raise_runtime_error", [](Runtime& rt) { rt.raise_runtime_error(RuntimeError::division_by_zero); }},
+        {"end_program", [](Runtime& rt) { rt.end_program(); }},
+    };
+    for (const auto& next : next_ops) {
+        bool went_on = false;
+        GameHarness h([&](Runtime& rt) {
+            rt.print_text("before", false);
+            rt.copy_page(0, 1);
+            rt.display_now();
+            rt.sleep_until_key();
+            rt.locate_cursor(31, 1);  // outside the screen
+            next.op(rt);
+            went_on = true;
+            rt.print_text("later", false);
+            rt.sleep_until_key();
+        });
+        h.host().message_box_answer = false;
+        h.press("k");
+        EXPECT_TRUE(h.ended()) << next.name;
+        ASSERT_EQ(h.host().message_boxes.size(), 1u) << next.name;
+        EXPECT_EQ(h.host().message_boxes[0].title, "Unhandled Error #5 - dunmarrow-keep") << next.name;
+        EXPECT_FALSE(went_on) << next.name;
+        EXPECT_EQ(h.page_row(1), padded("before")) << next.name;
+        EXPECT_EQ(h.host().title, "Untitled") << next.name;
+        EXPECT_FALSE(h.host().icon_set) << next.name;
+        EXPECT_EQ(h.host().frames_presented, 1) << next.name;
+    }
+}
+
+// A stop or a pause that arrives between two operations is honoured before the second one runs.
+TEST(ProgramControl, StopAndPauseHonouredBeforeTheNextOperation) {
+    GameHarness h([](Runtime& rt) {
+        rt.request_pause();  // as if Pause came while the game was busy
+        rt.print_line("after the pause");
+        rt.request_stop();
+        rt.print_line("after the stop");
+        rt.sleep_until_key();
+    });
+    EXPECT_FALSE(h.ended());
+    EXPECT_EQ(h.page_row(1), padded(""));
+    h.press("k");  // ends the pause
+    EXPECT_TRUE(h.ended());
+    EXPECT_EQ(h.page_row(1), padded("after the pause"));
+    EXPECT_EQ(h.page_row(2), padded(""));
+}
+
+// The report names the line of the game code that made the bad call, not a line of the runtime.
+TEST(RuntimeErrors, TheReportNamesTheCallingLine) {
+    const struct {
+        std::function<void(Runtime&)> call;
+        unsigned line;
+    } bad_calls[] = {
+        {[](Runtime& rt) { rt.set_screen_mode(13); }, __LINE__},
+        {[](Runtime& rt) { rt.set_color(16, 0); }, __LINE__},
+        {[](Runtime& rt) { rt.locate_cursor(31, 1); }, __LINE__},
+        {[](Runtime& rt) { rt.copy_page(0, 2); }, __LINE__},
+        {[](Runtime& rt) { rt.limit_rate(0); }, __LINE__},
+        {[](Runtime& rt) { rt.raise_runtime_error(RuntimeError::subscript_out_of_range); }, __LINE__},
+    };
+    for (const auto& bad : bad_calls) {
+        GameHarness h([&](Runtime& rt) {
+            bad.call(rt);
+            rt.check_line_events();
+            rt.sleep_until_key();
+        });
+        ASSERT_EQ(h.host().message_boxes.size(), 1u) << bad.line;
+        const std::string& text = h.host().message_boxes[0].text;
+        EXPECT_TRUE(text.starts_with("Line: " + std::to_string(bad.line) + " (in main module)\n")) << text;
     }
 }
 
