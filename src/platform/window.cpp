@@ -180,6 +180,7 @@ void WindowHost::event_loop() {
         // FreeGLUT's own key events are ignored.
         glutMainLoopEvent();
         if (closed_) break;
+        if (restore_size_after_full_screen()) continue;  // the next glutMainLoopEvent carries it out
         wait_for_events(draw_if_due());
     }
 }
@@ -223,7 +224,16 @@ void WindowHost::set_icon_now() {
 void WindowHost::toggle_full_screen() {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
-    if (!full_screen_) glutReshapeWindow(picture_width, picture_height(text_rows_));
+    restore_size_ = !full_screen_;
+}
+
+// FreeGLUT puts back the size from before full screen when it carries out the toggle, which may
+// be the start size: once it has, the size of the current screen mode is asked for.
+bool WindowHost::restore_size_after_full_screen() {
+    if (!restore_size_ || glutGet(GLUT_FULL_SCREEN)) return false;
+    restore_size_ = false;
+    glutReshapeWindow(picture_width, picture_height(text_rows_));
+    return true;
 }
 
 void WindowHost::read_keys() {

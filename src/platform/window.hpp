@@ -62,6 +62,8 @@ private:
     int draw_if_due();
     void draw(const screen::Frame& frame);
     void toggle_full_screen();
+    // True when it asked for the screen mode's size after leaving full screen.
+    bool restore_size_after_full_screen();
     void set_icon_now();
 
     screen::Runtime* runtime_ = nullptr;
@@ -87,6 +89,7 @@ private:
     bool closed_ = false;
     bool stopping_ = false;
     bool full_screen_ = false;
+    bool restore_size_ = false;  // left full screen; the mode's size is still to be asked for
     int text_rows_ = screen::startup_rows;
     int window_width_ = 640, window_height_ = 400;
     double last_draw_ = -1;

@@ -54,7 +54,7 @@ struct Echo {
 
 void start(Runtime& rt) {
     rt.print_line("ECHO START");
-    rt.sleep_until_key();
+    rt.wait_for_key();  // a key that types: Alt+Enter alone leaves the start screen up
     rt.flush_typed_keys();
     while (rt.poll_key_event() != 0) {
     }

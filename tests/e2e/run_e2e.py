@@ -140,6 +140,20 @@ class EchoGame(unittest.TestCase):
         game.typed("c")
         game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: abc", "typing after full screen")
 
+    def test_full_screen_left_after_the_mode_switch_comes_back_at_the_mode_size(self):
+        game = Program(ARGS.echo_game, "wait", title="Untitled")
+        self.addCleanup(game.kill)
+        game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen")
+        game.keys("alt+Return")  # still the 640x400 start window
+        wait_for("full screen", lambda: game.size() == (1280, 1024))
+        game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen in full screen")
+        game.keys("x")
+        game.wait_screen(30, lambda s: row(s, 1) == b"ECHO READY", "the 30-row screen in full screen")
+        game.keys("alt+Return")
+        wait_for("the 30-row window size", lambda: game.size() == (640, 480))
+        s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture")
+        self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+
     def test_edit_loop_echoes_keys(self):
         game = self.start("edit")
         game.typed("go n")
