@@ -94,7 +94,7 @@ WindowHost::WindowHost() {
     // Only GL 1.1 is drawn with; the extension check is informative.
     has_framebuffer_object_ = glewInit() == GLEW_OK && glewIsSupported("GL_EXT_framebuffer_object");
 
-    XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask | EnterWindowMask);
     XkbSetDetectableAutoRepeat(key_display_, True, nullptr);
     XFlush(key_display_);
 
@@ -243,6 +243,7 @@ void WindowHost::read_keys() {
         if (event.type == KeyPress) key_down(event);
         else if (event.type == KeyRelease) key_up(event);
         else if (event.type == FocusOut) release_all_keys();
+        else if (event.type == FocusIn || event.type == EnterNotify) release_keys_let_go_elsewhere();
     }
 }
 
@@ -251,37 +252,23 @@ void WindowHost::key_down(XEvent& event) {
     KeySym keysym = NoSymbol;
     const int length = XLookupString(&event.xkey, typed, sizeof typed, &keysym, nullptr);
     const bool repeat = keys_down_.contains(event.xkey.keycode);
-    if (is_ctrl_key(keysym)) ctrl_down_ = true;
-    if (is_alt_key(keysym)) alt_down_ = true;
-    const bool ctrl = ctrl_down_ || (event.xkey.state & ControlMask);
-    const bool alt = alt_down_ || (event.xkey.state & Mod1Mask);
-
-    int reported = 0;
-    switch (runtime_key(keysym, ctrl, alt)) {
+    const PressAction action =
+        decide_press(keysym, std::string_view(typed, length == 1 ? 1 : 0), event.xkey.state, repeat);
+    switch (action.runtime) {
         case RuntimeKey::stop:
             runtime_->request_stop();
             stopping_ = true;
             return;
-        case RuntimeKey::pause:
-            if (!repeat) runtime_->request_pause();
+        case RuntimeKey::pause: runtime_->request_pause(); break;
+        case RuntimeKey::toggle_full_screen: toggle_full_screen(); break;
+        case RuntimeKey::none:
+            if (action.key.code != 0) runtime_->key_pressed(action.key.code, action.key.typed);
             break;
-        case RuntimeKey::toggle_full_screen:
-            if (!repeat) toggle_full_screen();
-            break;
-        case RuntimeKey::none: {
-            const MappedKey key = map_key(keysym, std::string_view(typed, length == 1 ? 1 : 0));
-            if (key.code != 0) runtime_->key_pressed(key.code, key.typed);
-            reported = key.code;
-            break;
-        }
     }
-    if (!repeat) keys_down_[event.xkey.keycode] = reported;
+    if (!repeat) keys_down_[event.xkey.keycode] = action.key.code;
 }
 
 void WindowHost::key_up(XEvent& event) {
-    const KeySym keysym = XLookupKeysym(&event.xkey, 0);
-    if (is_ctrl_key(keysym)) ctrl_down_ = false;
-    if (is_alt_key(keysym)) alt_down_ = false;
     const auto it = keys_down_.find(event.xkey.keycode);
     if (it == keys_down_.end()) return;
     if (it->second != 0) runtime_->key_released(it->second);
@@ -290,10 +277,25 @@ void WindowHost::key_up(XEvent& event) {
 
 // Keys released while the window had no focus send no release to us: let them go now.
 void WindowHost::release_all_keys() {
-    ctrl_down_ = alt_down_ = false;
     for (const auto& [keycode, code] : keys_down_)
         if (code != 0) runtime_->key_released(code);
     keys_down_.clear();
+}
+
+// Without a window manager focus follows the pointer and may leave with no FocusOut: when the
+// pointer or the focus comes back, keys no longer down are released.
+void WindowHost::release_keys_let_go_elsewhere() {
+    char keymap[32] = {};
+    XQueryKeymap(key_display_, keymap);
+    for (auto it = keys_down_.begin(); it != keys_down_.end();) {
+        const bool held = (static_cast<unsigned char>(keymap[it->first / 8]) >> (it->first % 8)) & 1;
+        if (held) {
+            ++it;
+            continue;
+        }
+        if (it->second != 0) runtime_->key_released(it->second);
+        it = keys_down_.erase(it);
+    }
 }
 
 int WindowHost::draw_if_due() {

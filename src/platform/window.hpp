@@ -57,6 +57,7 @@ private:
     void key_down(_XEvent& event);
     void key_up(_XEvent& event);
     void release_all_keys();
+    void release_keys_let_go_elsewhere();
     // Draws the newest frame if it changed or the window needs it; returns ms until it may draw
     // again when it had to hold back, else -1.
     int draw_if_due();
@@ -96,7 +97,6 @@ private:
     std::vector<std::uint8_t> rgb_;
     unsigned texture_ = 0;
     std::map<unsigned, int> keys_down_;  // X keycode -> code reported at its press (0: none)
-    bool ctrl_down_ = false, alt_down_ = false;
 };
 
 }  // namespace dk::platform

@@ -11,6 +11,7 @@ import time
 import unittest
 
 ARGS = None
+CTRL_CODE = 0x100 + 0x1D  # the key-event code of Ctrl
 WAIT = 10.0  # upper bound for a condition to come true; never a speed check
 
 
@@ -139,6 +140,21 @@ class EchoGame(unittest.TestCase):
         wait_for("the window size back", lambda: game.size() == (640, 480))
         game.typed("c")
         game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: abc", "typing after full screen")
+
+    def test_modifier_released_outside_the_window_is_let_go(self):
+        """No window manager: focus follows the pointer, so Ctrl is released where we cannot see it."""
+        game = self.start()
+        run("xdotool", "keydown", "ctrl")
+        run("xdotool", "mousemove", "--sync", "1100", "900")
+        run("xdotool", "keyup", "ctrl")
+        run("xdotool", "mousemove", "--sync", "100", "100")
+        game.keys("Pause")
+        time.sleep(0.3)
+        self.assertIsNone(game.proc.poll(), "a plain Pause ended the game")
+        game.keys("a", "b")  # the pause swallows the first key
+        s = game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: b", "the key after the pause")
+        ctrl = str(CTRL_CODE).encode()
+        self.assertIn(b"+" + ctrl + b" -" + ctrl, row(s, 5))  # its release reached the game when the pointer came back
 
     def test_full_screen_left_after_the_mode_switch_comes_back_at_the_mode_size(self):
         game = Program(ARGS.echo_game, "wait", title="Untitled")

@@ -16,6 +16,9 @@
 #include "platform/picture.hpp"
 #include "screen/keys.hpp"
 
+// Last: its None macro would clash with gtest.
+#include <X11/X.h>
+
 namespace dk::platform {
 namespace {
 
@@ -162,6 +165,45 @@ TEST(KeyMap, RuntimeKeys) {
         {XK_Return, true, false, RuntimeKey::none},      {XK_a, true, true, RuntimeKey::none},
     };
     for (const Case& c : cases) EXPECT_EQ(runtime_key(c.keysym, c.ctrl, c.alt), c.action) << std::hex << c.keysym;
+}
+
+// Ctrl and Alt count only when the press's own modifier state holds them: a modifier released
+// outside the window leaves no trace in the next event.
+TEST(KeyMap, PressDecisionsFollowTheEventsModifierState) {
+    using screen::extended_code;
+    namespace scan = screen::scan;
+    struct Case {
+        unsigned long keysym;
+        std::string looked_up;
+        unsigned state;
+        bool repeat;
+        RuntimeKey runtime;
+        int code;
+    };
+    const Case cases[] = {
+        {XK_Pause, "", 0, false, RuntimeKey::pause, 0},
+        {XK_Pause, "", ControlMask, false, RuntimeKey::stop, 0},
+        {XK_Pause, "", 0, true, RuntimeKey::none, 0},  // a held Pause pauses once
+        {XK_Pause, "", ShiftMask | LockMask | Mod2Mask, false, RuntimeKey::pause, 0},
+        {XK_F4, "", Mod1Mask, false, RuntimeKey::stop, 0},
+        {XK_F4, "", Mod1Mask, true, RuntimeKey::stop, 0},
+        {XK_F4, "", 0, false, RuntimeKey::none, extended_code(scan::f1 + 3)},
+        {XK_Return, "\r", Mod1Mask, false, RuntimeKey::toggle_full_screen, 0},
+        {XK_Return, "\r", Mod1Mask, true, RuntimeKey::none, 0},
+        {XK_Return, "\r", 0, false, RuntimeKey::none, 13},
+        {XK_Return, "\r", ControlMask, false, RuntimeKey::none, 13},
+        {XK_Num_Lock, "", ControlMask, false, RuntimeKey::pause, 0},
+        {XK_Scroll_Lock, "", ControlMask, false, RuntimeKey::stop, 0},
+        {XK_Break, "", 0, false, RuntimeKey::stop, 0},
+        {XK_a, "\x01", ControlMask, false, RuntimeKey::none, 'a'},
+        {XK_Control_L, "", 0, false, RuntimeKey::none, extended_code(scan::ctrl)},
+        {XK_Alt_L, "", ControlMask, false, RuntimeKey::none, extended_code(scan::alt)},
+    };
+    for (const Case& c : cases) {
+        const PressAction action = decide_press(c.keysym, c.looked_up, c.state, c.repeat);
+        EXPECT_EQ(action.runtime, c.runtime) << std::hex << c.keysym << ' ' << c.state << ' ' << c.repeat;
+        EXPECT_EQ(action.key.code, c.code) << std::hex << c.keysym << ' ' << c.state << ' ' << c.repeat;
+    }
 }
 
 TEST(Picture, CellsArePaintedInFullWithTheirGlyphAndColours) {
