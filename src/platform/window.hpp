@@ -20,6 +20,10 @@ namespace dk::platform {
 // Makes the program's folder the current directory.
 void enter_program_folder();
 
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no connection
+// opened later takes one of them and receives what is written to standard error.
+void open_missing_standard_streams();
+
 class WindowHost final : public screen::Host {
 public:
     // Opens the display and shows the 640x400 window titled "Untitled"; throws

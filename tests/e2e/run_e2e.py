@@ -40,8 +40,8 @@ def wait_for(what, probe, timeout=WAIT):
 class Program:
     """One run of a window program; finds its window and reads its screen."""
 
-    def __init__(self, *cmd, title):
-        self.proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+    def __init__(self, *cmd, title, **popen):
+        self.proc = subprocess.Popen(cmd, **({"stdout": subprocess.DEVNULL} | popen))
         self.window = wait_for(f"a window titled {title!r}", lambda: self.find(title))
         run("xdotool", "mousemove", "--sync", "100", "100")  # no window manager: focus follows the pointer
 
@@ -238,6 +238,20 @@ class RealGame(unittest.TestCase):
     def test_starts_and_closes_with_code_0(self):
         game = Program(ARGS.game, title=".+")
         self.addCleanup(game.kill)
+        run(ARGS.closer, game.window)
+        self.assertEqual(game.wait_exit()[0], 0)
+
+    def test_starts_with_the_standard_streams_closed(self):
+        """Closed descriptors 0-2 must not let the X connection become standard error."""
+        def close_standard_streams():
+            for fd in (0, 1, 2):
+                os.close(fd)
+        game = Program(ARGS.game, title="Dunmarrow Keep - v1.0", stdout=None, preexec_fn=close_standard_streams,
+                       env=dict(os.environ, LIBGL_DEBUG="verbose"))
+        self.addCleanup(game.kill)
+        for fd in (0, 1, 2):
+            self.assertEqual(os.readlink(f"/proc/{game.proc.pid}/fd/{fd}"), "/dev/null")
+        game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
         run(ARGS.closer, game.window)
         self.assertEqual(game.wait_exit()[0], 0)
 
