@@ -145,7 +145,7 @@ void WindowHost::set_icon() { post({Request::Kind::icon, {}}); }
 void WindowHost::set_text_rows(int rows) { post({Request::Kind::rows, {}, rows}); }
 
 bool WindowHost::message_box(screen::MessageBoxKind kind, std::string_view title, std::string_view text) {
-    return show_message_box(kind, title, text);
+    return message_boxes_.show(kind, title, text);
 }
 
 void WindowHost::post(Request request) {
@@ -175,7 +175,10 @@ int WindowHost::run(screen::Runtime& runtime, const std::function<int()>& progra
         wake();
     });
     event_loop();
-    if (!program_done_.load(std::memory_order_acquire)) runtime.request_stop();
+    if (!program_done_.load(std::memory_order_acquire)) {
+        runtime.request_stop();
+        message_boxes_.stop();  // a box on show would hold the program thread until answered
+    }
     program_thread.join();
     std::lock_guard lock(mutex_);
     return (closed_ || stopping_) ? 0 : exit_code_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.hpp"
 #include "screen/runtime.hpp"
 
 struct _XDisplay;
@@ -85,6 +86,7 @@ private:
     std::vector<Request> requests_;
     std::atomic<std::uint64_t> frame_serial_{0};
     std::atomic<bool> program_done_{false};
+    MessageBoxes message_boxes_;  // shown on the program thread, stopped from this one
     int exit_code_ = 0;
 
     // Window thread only.

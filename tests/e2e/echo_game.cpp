@@ -1,6 +1,6 @@
 // A small game on the window platform for the end-to-end tests and the measurements: it shows a
-// known screen and echoes keys. "wait" (default) sleeps until each key; "edit" runs a 30-passes-
-// a-second loop like a command prompt.
+// known screen and echoes keys. "wait" (default) sleeps until each key, and the line ERROR raises
+// a runtime error; "edit" runs a 30-passes-a-second loop like a command prompt.
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -70,6 +70,10 @@ void wait_mode(Runtime& rt) {
     for (;;) {
         echo.draw(rt, "MODE: WAIT");
         if (echo.line == "QUIT") rt.end_program();
+        if (echo.line == "ERROR") {
+            echo.line.clear();
+            rt.set_screen_mode(0);  // an illegal function call: the error box shows at the next wait
+        }
         rt.sleep_until_key();
         for (std::string t = rt.poll_key_text(); !t.empty(); t = rt.poll_key_text()) echo.take_text(t);
         for (int e = rt.poll_key_event(); e != 0; e = rt.poll_key_event()) echo.take_event(e);

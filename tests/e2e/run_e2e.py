@@ -91,8 +91,8 @@ def row(screen, r):
 class EchoGame(unittest.TestCase):
     """The small echo game on the window platform."""
 
-    def start(self, mode="wait"):
-        game = Program(ARGS.echo_game, mode, title="Untitled")
+    def start(self, mode="wait", **popen):
+        game = Program(ARGS.echo_game, mode, title="Untitled", **popen)
         self.addCleanup(game.kill)
         self.assertEqual(game.size(), (640, 400))
         game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen")
@@ -187,6 +187,29 @@ class EchoGame(unittest.TestCase):
                 code, seconds = game.wait_exit()
                 self.assertEqual(code, 0)
                 print(f"  {keys or 'WM_DELETE_WINDOW'}: ended in {seconds * 1000:.0f} ms", file=sys.stderr)
+
+
+    def test_ending_while_an_error_box_shows_ends_the_box_and_the_program(self):
+        with tempfile.TemporaryDirectory() as bin_dir:
+            pid_file = os.path.join(bin_dir, "pid")
+            with open(os.path.join(bin_dir, "zenity"), "w") as dialog:  # a box nobody answers
+                dialog.write(f"#!/bin/sh\necho $$ > '{pid_file}.new' && mv '{pid_file}.new' '{pid_file}'\nexec sleep 60\n")
+            os.chmod(os.path.join(bin_dir, "zenity"), 0o755)
+            env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
+            for keys in (None, ["alt+F4"], ["ctrl+Pause"]):
+                with self.subTest(keys=keys):
+                    if os.path.exists(pid_file):
+                        os.unlink(pid_file)
+                    game = self.start(env=env)
+                    game.typed("ERROR")
+                    game.keys("Return")
+                    dialog = int(wait_for("the error box", lambda: os.path.exists(pid_file) and open(pid_file).read()))
+                    if keys:
+                        game.keys(*keys)
+                    else:
+                        run(ARGS.closer, game.window)
+                    self.assertEqual(game.wait_exit()[0], 0)
+                    wait_for("the box to end", lambda: not os.path.exists(f"/proc/{dialog}"))
 
 
 class RealGame(unittest.TestCase):

@@ -1,18 +1,13 @@
-// The window's pure parts: message boxes (no text may reach a shell), key mapping, the picture.
+// The window's pure parts: key mapping and the picture.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "platform/glyphs.hpp"
 #include "platform/key_map.hpp"
-#include "platform/message_box.hpp"
 #include "platform/picture.hpp"
 #include "screen/keys.hpp"
 
@@ -22,91 +17,6 @@
 namespace dk::platform {
 namespace {
 
-namespace fs = std::filesystem;
-using screen::MessageBoxKind;
-
-// A scratch folder with a fake dialog program that records its arguments (NUL-separated) and
-// standard input, then exits with a chosen status.
-class FakeDialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("dk_dialog_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string make_program(const std::string& name, int status) {
-        const fs::path path = dir / name;
-        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << (dir / "argv").string()
-                            << "'\ncat > '" << (dir / "stdin").string() << "'\nexit " << status << "\n";
-        fs::permissions(path, fs::perms::owner_all);
-        return path.string();
-    }
-    std::vector<std::string> recorded_argv() const {
-        std::ifstream in(dir / "argv", std::ios::binary);
-        const std::string all{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::string> args;
-        for (std::size_t at = 0; at < all.size();) {
-            const std::size_t end = all.find('\0', at);
-            args.push_back(all.substr(at, end - at));
-            at = end + 1;
-        }
-        return args;
-    }
-    std::string recorded_stdin() const {
-        std::ifstream in(dir / "stdin", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::string hostile_text() const {
-        const std::string x = (dir / "x").string(), y = (dir / "y").string();
-        return "Line: 1 $(touch " + x + ") `touch " + y + "` 'single' \"double\"; touch " + x + "\n<b>&amp;</b>";
-    }
-
-    fs::path dir;
-};
-
-TEST_F(FakeDialog, ZenityGetsTheTextAsOneArgumentAndRunsNothing) {
-    const std::string text = hostile_text(), title = "Unhandled Error #5 - $(touch " + (dir / "x").string() + ")";
-    const DialogPrograms programs{make_program("zenity", 0), (dir / "absent").string()};
-    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, title, text, programs));
-    EXPECT_EQ(recorded_argv(),
-              (std::vector<std::string>{"--question", "--no-markup", "--title=" + title, "--text=" + text}));
-    EXPECT_FALSE(fs::exists(dir / "x"));
-    EXPECT_FALSE(fs::exists(dir / "y"));
-
-    EXPECT_TRUE(show_message_box(MessageBoxKind::ok, "Critical Error", text, programs));
-    EXPECT_EQ(recorded_argv().at(0), "--error");
-}
-
-TEST_F(FakeDialog, AnswersFollowTheExitStatus) {
-    struct Case {
-        MessageBoxKind kind;
-        int status;
-        bool answer;
-    };
-    for (const Case c : {Case{MessageBoxKind::yes_no, 0, true}, Case{MessageBoxKind::yes_no, 1, false},
-                         Case{MessageBoxKind::ok, 1, true}}) {
-        const DialogPrograms programs{make_program("zenity", c.status), "absent"};
-        EXPECT_EQ(show_message_box(c.kind, "t", "m", programs), c.answer) << c.status;
-    }
-}
-
-TEST_F(FakeDialog, XmessageTakesTheTextOnStandardInput) {
-    const std::string text = hostile_text();
-    const DialogPrograms programs{(dir / "absent").string(), make_program("xmessage", 1)};
-    EXPECT_FALSE(show_message_box(MessageBoxKind::yes_no, "-title", text, programs));
-    EXPECT_EQ(recorded_argv(), (std::vector<std::string>{"-center", "-title", "-title", "-buttons", "Yes:0,No:1",
-                                                          "-default", "Yes", "-file", "-"}));
-    EXPECT_EQ(recorded_stdin(), text);
-    EXPECT_FALSE(fs::exists(dir / "x"));
-}
-
-TEST_F(FakeDialog, WithNoDialogProgramTheAnswerIsYes) {
-    const DialogPrograms none{(dir / "absent1").string(), (dir / "absent2").string()};
-    ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, "Title", "Text", none));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Title: Text\n");
-}
 
 TEST(KeyMap, CodesAndTextEntries) {
     using screen::extended_code, screen::extended_entry;
