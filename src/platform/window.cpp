@@ -34,6 +34,45 @@ constexpr double min_frame_interval = 1.0 / 60;
 
 WindowHost* active_window = nullptr;  // the one window, for FreeGLUT's plain callbacks
 
+int power_of_two_at_least(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// A black RGB texture; sampling past the picture's edge finds black, like the bars.
+unsigned make_black_texture(int width, int height) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::vector<std::uint8_t> black(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+    return texture;
+}
+
+void set_filters(GLint minify, GLint magnify) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+}
+
+// Draws the bound texture's top-left `u` x `v` part onto `to` in a `width` x `height` target,
+// top row first; `bottom_up` for a framebuffer object, whose texture is then read like ours.
+void draw_textured(const Placement& to, int width, int height, float u, float v, bool bottom_up) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (bottom_up) glOrtho(0, width, 0, height, -1, 1);
+    else glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(to.x, to.y);
+    glTexCoord2f(u, 0), glVertex2i(to.x + to.width, to.y);
+    glTexCoord2f(u, v), glVertex2i(to.x + to.width, to.y + to.height);
+    glTexCoord2f(0, v), glVertex2i(to.x, to.y + to.height);
+    glEnd();
+}
+
 double seconds_now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -101,19 +140,18 @@ WindowHost::WindowHost() {
     gl_display_ = glXGetCurrentDisplay();
     window_ = glXGetCurrentDrawable();
     if (!gl_display_ || !window_) throw std::runtime_error("no OpenGL context for the window");
-    // Only GL 1.1 is drawn with; the extension check is informative.
-    has_framebuffer_object_ = glewInit() == GLEW_OK && glewIsSupported("GL_EXT_framebuffer_object");
+    // GL 1.1 draws; a framebuffer object, when there is one, holds the whole-factor picture of
+    // sharp scaling, and generated mipmaps keep every row when the picture shrinks.
+    const bool glew = glewInit() == GLEW_OK;
+    has_framebuffer_object_ = glew && glewIsSupported("GL_EXT_framebuffer_object");
+    can_generate_mipmaps_ = glew && (GLEW_VERSION_1_4 || GLEW_SGIS_generate_mipmap);
 
     XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask | EnterWindowMask);
     XkbSetDetectableAutoRepeat(key_display_, True, nullptr);
     XFlush(key_display_);
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, texture_width, texture_height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    texture_ = make_black_texture(texture_width, texture_height);
 }
 
 WindowHost::~WindowHost() {
@@ -334,30 +372,62 @@ int WindowHost::draw_if_due() {
     return -1;
 }
 
+// Sharp scaling: the picture goes up by its whole factor with nearest-neighbour (into the
+// framebuffer object), then the rest of the way with linear filtering; at a whole factor it is
+// pixel-exact.
 void WindowHost::draw(const screen::Frame& frame) {
     render_frame(frame, rgb_);
     const int height = picture_height(frame.rows);
-    glViewport(0, 0, window_width_, window_height_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, window_width_, window_height_, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    const Placement p = fit_picture(window_width_, window_height_, picture_width, height);
+    const SharpScaling scaling = sharp_scaling(p, picture_width, height);
+    const bool two_steps = !scaling.exact && scaling.whole > 1 &&
+                           prepare_scaled_target(scaling.whole * picture_width, scaling.whole * height);
+    const bool shrinks = p.height < height;
+
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    if (scaling.exact || two_steps) set_filters(GL_NEAREST, GL_NEAREST);
+    else set_filters(shrinks && can_generate_mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR);
+    if (can_generate_mipmaps_) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, shrinks ? GL_TRUE : GL_FALSE);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture_width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb_.data());
-    const Placement p = fit_picture(window_width_, window_height_, picture_width, height);
-    const float u = static_cast<float>(picture_width) / texture_width;
-    const float v = static_cast<float>(height) / texture_height;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0), glVertex2i(p.x, p.y);
-    glTexCoord2f(u, 0), glVertex2i(p.x + p.width, p.y);
-    glTexCoord2f(u, v), glVertex2i(p.x + p.width, p.y + p.height);
-    glTexCoord2f(0, v), glVertex2i(p.x, p.y + p.height);
-    glEnd();
+    float u = static_cast<float>(picture_width) / texture_width, v = static_cast<float>(height) / texture_height;
+    if (two_steps) {
+        const int width = scaling.whole * picture_width, tall = scaling.whole * height;
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer_);
+        draw_textured({0, 0, width, tall}, width, tall, u, v, true);
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        glBindTexture(GL_TEXTURE_2D, scaled_texture_);
+        u = static_cast<float>(width) / scaled_width_;
+        v = static_cast<float>(tall) / scaled_height_;
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_textured(p, window_width_, window_height_, u, v, false);
     glutSwapBuffers();
+}
+
+// Makes the framebuffer object and its linear-filtered texture, black, for a width x height
+// picture (new for each size, so no texel of another size borders it); false when it cannot.
+bool WindowHost::prepare_scaled_target(int width, int height) {
+    if (!has_framebuffer_object_) return false;
+    if (scaled_texture_ && width == scaled_picture_width_ && height == scaled_picture_height_) return true;
+    const int texture_w = power_of_two_at_least(width), texture_h = power_of_two_at_least(height);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (texture_w > largest || texture_h > largest) return false;
+    if (scaled_texture_) glDeleteTextures(1, &scaled_texture_);
+    scaled_texture_ = make_black_texture(texture_w, texture_h);
+    set_filters(GL_LINEAR, GL_LINEAR);
+    scaled_width_ = texture_w;
+    scaled_height_ = texture_h;
+    scaled_picture_width_ = width;
+    scaled_picture_height_ = height;
+    if (!framebuffer_) glGenFramebuffersEXT(1, &framebuffer_);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer_);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, scaled_texture_, 0);
+    has_framebuffer_object_ = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    return has_framebuffer_object_;
 }
 
 }  // namespace dk::platform

@@ -67,6 +67,7 @@ private:
     // again when it had to hold back, else -1.
     int draw_if_due();
     void draw(const screen::Frame& frame);
+    bool prepare_scaled_target(int width, int height);
     void toggle_full_screen();
     // True when it asked for the screen mode's size after leaving full screen.
     bool restore_size_after_full_screen();
@@ -101,7 +102,12 @@ private:
     int window_width_ = 640, window_height_ = 400;
     double last_draw_ = -1;
     std::vector<std::uint8_t> rgb_;
-    unsigned texture_ = 0;
+    unsigned texture_ = 0;         // the picture at its own size
+    unsigned scaled_texture_ = 0;  // the picture at a whole factor, drawn through framebuffer_
+    unsigned framebuffer_ = 0;
+    int scaled_width_ = 0, scaled_height_ = 0;                  // its texture's size
+    int scaled_picture_width_ = 0, scaled_picture_height_ = 0;  // the picture it holds
+    bool can_generate_mipmaps_ = false;
     std::map<unsigned, int> keys_down_;  // X keycode -> code reported at its press (0: none)
 };
 

@@ -2,6 +2,7 @@
 """End-to-end tests of the game window: the real binaries in Xvfb, keys from xdotool, the
 window read back with xwd and decoded cell by cell. Exits 77 (skipped) without the X tools."""
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -63,6 +64,20 @@ class Program:
         with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
             subprocess.run(["xwd", "-silent", "-id", self.window, "-out", dump.name], check=True)
             return run(ARGS.decoder, dump.name, str(rows)).split(b"\n")[:rows]
+
+    def image(self):
+        """The window's pixels as (width, height, green(x, y)) from an xwd dump."""
+        with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
+            subprocess.run(["xwd", "-silent", "-id", self.window, "-out", dump.name], check=True)
+            data = open(dump.name, "rb").read()
+        field = lambda i: int.from_bytes(data[4 * i:4 * i + 4], "big")
+        header, width, height, order, bits, line, mask, colours = (field(i) for i in (0, 4, 5, 7, 11, 12, 15, 19))
+        start, size, shift = header + colours * 12, bits // 8, (mask & -mask).bit_length() - 1
+
+        def green(x, y):
+            at = start + y * line + x * size
+            return (int.from_bytes(data[at:at + size], "little" if order == 0 else "big") & mask) >> shift
+        return width, height, green
 
     def wait_screen(self, rows, predicate, what):
         return wait_for(what, lambda: (lambda s: s if predicate(s) else None)(self.screen(rows)))
@@ -169,6 +184,46 @@ class EchoGame(unittest.TestCase):
         wait_for("the 30-row window size", lambda: game.size() == (640, 480))
         s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture")
         self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+
+    def test_every_glyph_row_shows_at_any_window_size(self):
+        """Rows of one-pixel underscores stay visible when the picture is scaled by any factor."""
+        game = self.start("ruled")
+        for width, height in ((576, 432), (600, 450), (1000, 700), (400, 300), (288, 216)):
+            with self.subTest(size=(width, height)):
+                run("xdotool", "windowsize", game.window, str(width), str(height))
+                wait_for("the window size", lambda: game.size() == (width, height))
+                wait_for("every underscore row and black bars", lambda: not self.scaling_faults(game))
+
+    def test_large_screens_scale_in_two_steps_and_stay_exact_at_3x(self):
+        with x_server(2560, 1600):
+            game = self.start("ruled")
+            run("xdotool", "windowsize", game.window, "1920", "1440")
+            wait_for("3x", lambda: game.size() == (1920, 1440))
+            s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the picture at 3x")
+            self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+            self.assertEqual(row(s, 7), b"_" * 80)
+            for width, height in ((1600, 1150), (2400, 1500)):  # 2 and 3 whole, then linear
+                with self.subTest(size=(width, height)):
+                    run("xdotool", "windowsize", game.window, str(width), str(height))
+                    wait_for("the window size", lambda: game.size() == (width, height))
+                    wait_for("every underscore row and black bars", lambda: not self.scaling_faults(game))
+            game.kill()
+
+    @staticmethod
+    def scaling_faults(game):
+        width, height, green = game.image()
+        scale = min(width / 640, height / 480)
+        shown_w, shown_h = int(640 * scale), int(480 * scale)
+        left, top = (width - shown_w) // 2, (height - shown_h) // 2
+        faults = [f"bar at column {x}" for x in range(left) for y in range(0, height, 7) if green(x, y)]
+        for text_row in range(7, 30):
+            centre = top + (16 * (text_row - 1) + 13.5) * scale  # the underscore's pixel row
+            band = range(int(centre - 1), int(centre + 1) + 1)
+            brightest = max(sum(green(x, y) for x in range(left, left + shown_w, 3)) / len(range(left, left + shown_w, 3))
+                            for y in band)
+            if brightest < 48:
+                faults.append(f"row {text_row} underscores at {brightest:.0f}")
+        return faults
 
     def test_edit_loop_echoes_keys(self):
         game = self.start("edit")
@@ -286,6 +341,23 @@ class RealGame(unittest.TestCase):
         self.assertIn(b"display", result.stderr)
 
 
+@contextlib.contextmanager
+def x_server(width, height):
+    """An Xvfb screen of the given size, with no window manager, as DISPLAY while in use."""
+    display, before = free_display(), os.environ.get("DISPLAY")
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        os.environ["DISPLAY"] = f":{display}"
+        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+        yield
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        if before is not None:
+            os.environ["DISPLAY"] = before
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -295,17 +367,9 @@ def main():
     if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwd")):
         print("Xvfb, xdotool or xwd missing: skipped", file=sys.stderr)
         return 77
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        os.environ["DISPLAY"] = f":{display}"
-        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+    with x_server(1280, 1024):
         result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
-        return 0 if result.wasSuccessful() else 1
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":

@@ -156,6 +156,27 @@ TEST(Picture, FitKeepsTheAspectCentredWithBars) {
     }
 }
 
+TEST(Picture, SharpScalingTakesTheLargestWholeFactorThatFits) {
+    struct Case {
+        int window_width, window_height, picture_rows;
+        int whole;
+        bool exact;
+    };
+    const Case cases[] = {
+        {640, 480, 30, 1, true},    {1280, 1024, 30, 2, true},  {1920, 1440, 30, 3, true},
+        {1280, 1024, 25, 2, true},  {1000, 750, 30, 1, false},  {1279, 1024, 30, 1, false},
+        {1366, 768, 30, 1, false},  {3840, 2160, 30, 4, false}, {2560, 1440, 30, 3, true},
+        {533, 400, 30, 1, false},   {576, 432, 30, 1, false},   {200, 150, 30, 1, false},
+    };
+    for (const Case& c : cases) {
+        const int height = picture_height(c.picture_rows);
+        const SharpScaling s =
+            sharp_scaling(fit_picture(c.window_width, c.window_height, picture_width, height), picture_width, height);
+        EXPECT_EQ(s.whole, c.whole) << c.window_width << 'x' << c.window_height;
+        EXPECT_EQ(s.exact, c.exact) << c.window_width << 'x' << c.window_height;
+    }
+}
+
 TEST(Picture, IconIsFiftyByFiftyWithOpaqueAndClearPixels) {
     const std::vector<unsigned long> icon = icon_property();
     ASSERT_EQ(icon.size(), std::size_t{2 + 50 * 50});
