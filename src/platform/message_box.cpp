@@ -119,9 +119,9 @@ MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std:
                                       const std::vector<std::string>& environment) {
     const std::optional<std::string> path = find_program(argv[0], program_search_path());
     int pipe_fds[2] = {-1, -1};
-    if (!path || (input && pipe2(pipe_fds, O_CLOEXEC) != 0)) return {};
-    const pid_t pid = start(*path, argv, pipe_fds[0], environment);
-    if (input) {
+    const bool ready = path && (!input || pipe2(pipe_fds, O_CLOEXEC) == 0);
+    const pid_t pid = ready ? start(*path, argv, pipe_fds[0], environment) : 0;
+    if (ready && input) {
         close(pipe_fds[0]);
         if (pid > 0) write_all_quietly(pipe_fds[1], *input);
         close(pipe_fds[1]);
