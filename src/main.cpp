@@ -10,6 +10,7 @@
 #include "screen/runtime.hpp"
 
 int main() {
+    dk::platform::open_missing_standard_streams();
     dk::platform::enter_program_folder();
     // The game leaves no files behind: keep the GL driver's shader cache off.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);

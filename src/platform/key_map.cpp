@@ -1,5 +1,6 @@
 #include "platform/key_map.hpp"
 
+#include <X11/X.h>
 #include <X11/keysym.h>
 
 #include <array>
@@ -72,10 +73,11 @@ RuntimeKey runtime_key(unsigned long keysym, bool ctrl, bool alt) {
     return RuntimeKey::none;
 }
 
-bool is_ctrl_key(unsigned long keysym) { return keysym == XK_Control_L || keysym == XK_Control_R; }
-
-bool is_alt_key(unsigned long keysym) {
-    return keysym == XK_Alt_L || keysym == XK_Alt_R || keysym == XK_Meta_L || keysym == XK_Meta_R;
+PressAction decide_press(unsigned long keysym, std::string_view typed, unsigned modifier_state, bool repeat) {
+    const RuntimeKey runtime = runtime_key(keysym, (modifier_state & ControlMask) != 0, (modifier_state & Mod1Mask) != 0);
+    if (runtime == RuntimeKey::stop) return {runtime, {}};
+    if (runtime != RuntimeKey::none) return {repeat ? RuntimeKey::none : runtime, {}};
+    return {RuntimeKey::none, map_key(keysym, typed)};
 }
 
 }  // namespace dk::platform

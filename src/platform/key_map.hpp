@@ -20,7 +20,16 @@ enum class RuntimeKey { none, stop, pause, toggle_full_screen };
 // switches full screen.
 RuntimeKey runtime_key(unsigned long keysym, bool ctrl, bool alt);
 
-bool is_ctrl_key(unsigned long keysym);
-bool is_alt_key(unsigned long keysym);
+// What one key press does: a key the runtime handles itself, or a key for the game's queues.
+struct PressAction {
+    RuntimeKey runtime = RuntimeKey::none;
+    MappedKey key;  // used when `runtime` is none; code 0: the press does nothing
+};
+
+// Decides a key press from its keysym, the byte it typed, the modifier state its own X event
+// carried (the `state` field) and whether the key was already down (an auto-repeat). Ctrl and
+// Alt come only from that state, so a modifier released where the window cannot see it never
+// counts. A repeated Pause or Alt+Enter does nothing.
+PressAction decide_press(unsigned long keysym, std::string_view typed, unsigned modifier_state, bool repeat);
 
 }  // namespace dk::platform

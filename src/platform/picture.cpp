@@ -44,6 +44,11 @@ Placement fit_picture(int window_width, int window_height, int width, int height
     return p;
 }
 
+SharpScaling sharp_scaling(const Placement& placement, int width, int height) {
+    const int whole = std::max(1, std::min(placement.width / width, placement.height / height));
+    return {whole, placement.width == whole * width && placement.height == whole * height};
+}
+
 namespace {
 
 // A small grey keep: two crenellated towers, a wall between them with a dark arched gate, on a

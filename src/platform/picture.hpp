@@ -27,6 +27,15 @@ struct Placement {
 // The largest picture of the same aspect that fits the window, centred.
 Placement fit_picture(int window_width, int window_height, int width, int height);
 
+// Sharp scaling of a `width` x `height` picture shown at `placement`: the largest whole factor
+// that fits (at least 1) is drawn with nearest-neighbour and the rest of the way, up or down,
+// with linear filtering. `exact` when the whole factor alone fills the placement.
+struct SharpScaling {
+    int whole = 1;
+    bool exact = false;
+};
+SharpScaling sharp_scaling(const Placement& placement, int width, int height);
+
 inline constexpr int icon_size = 50;
 // The icon as _NET_WM_ICON wants it: width, height, then ARGB pixels, top row first.
 std::vector<unsigned long> icon_property();

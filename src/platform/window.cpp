@@ -8,10 +8,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -31,6 +33,45 @@ constexpr int texture_width = 1024, texture_height = 512;  // powers of two hold
 constexpr double min_frame_interval = 1.0 / 60;
 
 WindowHost* active_window = nullptr;  // the one window, for FreeGLUT's plain callbacks
+
+int power_of_two_at_least(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// A black RGB texture; sampling past the picture's edge finds black, like the bars.
+unsigned make_black_texture(int width, int height) {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::vector<std::uint8_t> black(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, black.data());
+    return texture;
+}
+
+void set_filters(GLint minify, GLint magnify) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+}
+
+// Draws the bound texture's top-left `u` x `v` part onto `to` in a `width` x `height` target,
+// top row first; `bottom_up` for a framebuffer object, whose texture is then read like ours.
+void draw_textured(const Placement& to, int width, int height, float u, float v, bool bottom_up) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    if (bottom_up) glOrtho(0, width, 0, height, -1, 1);
+    else glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(to.x, to.y);
+    glTexCoord2f(u, 0), glVertex2i(to.x + to.width, to.y);
+    glTexCoord2f(u, v), glVertex2i(to.x + to.width, to.y + to.height);
+    glTexCoord2f(0, v), glVertex2i(to.x, to.y + to.height);
+    glEnd();
+}
 
 double seconds_now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -66,6 +107,14 @@ void enter_program_folder() {
     if (!error) std::filesystem::current_path(exe.parent_path(), error);
 }
 
+void open_missing_standard_streams() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+            const int opened = open("/dev/null", O_RDWR);  // the lowest free descriptor: fd
+            if (opened > fd) close(opened);
+        }
+}
+
 WindowHost::WindowHost() {
     key_display_ = XOpenDisplay(nullptr);
     if (!key_display_) throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
@@ -91,19 +140,18 @@ WindowHost::WindowHost() {
     gl_display_ = glXGetCurrentDisplay();
     window_ = glXGetCurrentDrawable();
     if (!gl_display_ || !window_) throw std::runtime_error("no OpenGL context for the window");
-    // Only GL 1.1 is drawn with; the extension check is informative.
-    has_framebuffer_object_ = glewInit() == GLEW_OK && glewIsSupported("GL_EXT_framebuffer_object");
+    // GL 1.1 draws; a framebuffer object, when there is one, holds the whole-factor picture of
+    // sharp scaling, and generated mipmaps keep every row when the picture shrinks.
+    const bool glew = glewInit() == GLEW_OK;
+    has_framebuffer_object_ = glew && glewIsSupported("GL_EXT_framebuffer_object");
+    can_generate_mipmaps_ = glew && (GLEW_VERSION_1_4 || GLEW_SGIS_generate_mipmap);
 
-    XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask);
+    XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask | EnterWindowMask);
     XkbSetDetectableAutoRepeat(key_display_, True, nullptr);
     XFlush(key_display_);
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, texture_width, texture_height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    texture_ = make_black_texture(texture_width, texture_height);
 }
 
 WindowHost::~WindowHost() {
@@ -135,7 +183,7 @@ void WindowHost::set_icon() { post({Request::Kind::icon, {}}); }
 void WindowHost::set_text_rows(int rows) { post({Request::Kind::rows, {}, rows}); }
 
 bool WindowHost::message_box(screen::MessageBoxKind kind, std::string_view title, std::string_view text) {
-    return show_message_box(kind, title, text);
+    return message_boxes_.show(kind, title, text);
 }
 
 void WindowHost::post(Request request) {
@@ -165,7 +213,10 @@ int WindowHost::run(screen::Runtime& runtime, const std::function<int()>& progra
         wake();
     });
     event_loop();
-    if (!program_done_.load(std::memory_order_acquire)) runtime.request_stop();
+    if (!program_done_.load(std::memory_order_acquire)) {
+        runtime.request_stop();
+        message_boxes_.stop();  // a box on show would hold the program thread until answered
+    }
     program_thread.join();
     std::lock_guard lock(mutex_);
     return (closed_ || stopping_) ? 0 : exit_code_;
@@ -180,6 +231,7 @@ void WindowHost::event_loop() {
         // FreeGLUT's own key events are ignored.
         glutMainLoopEvent();
         if (closed_) break;
+        if (restore_size_after_full_screen()) continue;  // the next glutMainLoopEvent carries it out
         wait_for_events(draw_if_due());
     }
 }
@@ -223,7 +275,16 @@ void WindowHost::set_icon_now() {
 void WindowHost::toggle_full_screen() {
     glutFullScreenToggle();
     full_screen_ = !full_screen_;
-    if (!full_screen_) glutReshapeWindow(picture_width, picture_height(text_rows_));
+    restore_size_ = !full_screen_;
+}
+
+// FreeGLUT puts back the size from before full screen when it carries out the toggle, which may
+// be the start size: once it has, the size of the current screen mode is asked for.
+bool WindowHost::restore_size_after_full_screen() {
+    if (!restore_size_ || glutGet(GLUT_FULL_SCREEN)) return false;
+    restore_size_ = false;
+    glutReshapeWindow(picture_width, picture_height(text_rows_));
+    return true;
 }
 
 void WindowHost::read_keys() {
@@ -233,6 +294,7 @@ void WindowHost::read_keys() {
         if (event.type == KeyPress) key_down(event);
         else if (event.type == KeyRelease) key_up(event);
         else if (event.type == FocusOut) release_all_keys();
+        else if (event.type == FocusIn || event.type == EnterNotify) release_keys_let_go_elsewhere();
     }
 }
 
@@ -241,37 +303,23 @@ void WindowHost::key_down(XEvent& event) {
     KeySym keysym = NoSymbol;
     const int length = XLookupString(&event.xkey, typed, sizeof typed, &keysym, nullptr);
     const bool repeat = keys_down_.contains(event.xkey.keycode);
-    if (is_ctrl_key(keysym)) ctrl_down_ = true;
-    if (is_alt_key(keysym)) alt_down_ = true;
-    const bool ctrl = ctrl_down_ || (event.xkey.state & ControlMask);
-    const bool alt = alt_down_ || (event.xkey.state & Mod1Mask);
-
-    int reported = 0;
-    switch (runtime_key(keysym, ctrl, alt)) {
+    const PressAction action =
+        decide_press(keysym, std::string_view(typed, length == 1 ? 1 : 0), event.xkey.state, repeat);
+    switch (action.runtime) {
         case RuntimeKey::stop:
             runtime_->request_stop();
             stopping_ = true;
             return;
-        case RuntimeKey::pause:
-            if (!repeat) runtime_->request_pause();
+        case RuntimeKey::pause: runtime_->request_pause(); break;
+        case RuntimeKey::toggle_full_screen: toggle_full_screen(); break;
+        case RuntimeKey::none:
+            if (action.key.code != 0) runtime_->key_pressed(action.key.code, action.key.typed);
             break;
-        case RuntimeKey::toggle_full_screen:
-            if (!repeat) toggle_full_screen();
-            break;
-        case RuntimeKey::none: {
-            const MappedKey key = map_key(keysym, std::string_view(typed, length == 1 ? 1 : 0));
-            if (key.code != 0) runtime_->key_pressed(key.code, key.typed);
-            reported = key.code;
-            break;
-        }
     }
-    if (!repeat) keys_down_[event.xkey.keycode] = reported;
+    if (!repeat) keys_down_[event.xkey.keycode] = action.key.code;
 }
 
 void WindowHost::key_up(XEvent& event) {
-    const KeySym keysym = XLookupKeysym(&event.xkey, 0);
-    if (is_ctrl_key(keysym)) ctrl_down_ = false;
-    if (is_alt_key(keysym)) alt_down_ = false;
     const auto it = keys_down_.find(event.xkey.keycode);
     if (it == keys_down_.end()) return;
     if (it->second != 0) runtime_->key_released(it->second);
@@ -280,10 +328,25 @@ void WindowHost::key_up(XEvent& event) {
 
 // Keys released while the window had no focus send no release to us: let them go now.
 void WindowHost::release_all_keys() {
-    ctrl_down_ = alt_down_ = false;
     for (const auto& [keycode, code] : keys_down_)
         if (code != 0) runtime_->key_released(code);
     keys_down_.clear();
+}
+
+// Without a window manager focus follows the pointer and may leave with no FocusOut: when the
+// pointer or the focus comes back, keys no longer down are released.
+void WindowHost::release_keys_let_go_elsewhere() {
+    char keymap[32] = {};
+    XQueryKeymap(key_display_, keymap);
+    for (auto it = keys_down_.begin(); it != keys_down_.end();) {
+        const bool held = (static_cast<unsigned char>(keymap[it->first / 8]) >> (it->first % 8)) & 1;
+        if (held) {
+            ++it;
+            continue;
+        }
+        if (it->second != 0) runtime_->key_released(it->second);
+        it = keys_down_.erase(it);
+    }
 }
 
 int WindowHost::draw_if_due() {
@@ -309,30 +372,62 @@ int WindowHost::draw_if_due() {
     return -1;
 }
 
+// Sharp scaling: the picture goes up by its whole factor with nearest-neighbour (into the
+// framebuffer object), then the rest of the way with linear filtering; at a whole factor it is
+// pixel-exact.
 void WindowHost::draw(const screen::Frame& frame) {
     render_frame(frame, rgb_);
     const int height = picture_height(frame.rows);
-    glViewport(0, 0, window_width_, window_height_);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, window_width_, window_height_, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    const Placement p = fit_picture(window_width_, window_height_, picture_width, height);
+    const SharpScaling scaling = sharp_scaling(p, picture_width, height);
+    const bool two_steps = !scaling.exact && scaling.whole > 1 &&
+                           prepare_scaled_target(scaling.whole * picture_width, scaling.whole * height);
+    const bool shrinks = p.height < height;
+
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture_);
+    if (scaling.exact || two_steps) set_filters(GL_NEAREST, GL_NEAREST);
+    else set_filters(shrinks && can_generate_mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR);
+    if (can_generate_mipmaps_) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, shrinks ? GL_TRUE : GL_FALSE);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture_width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb_.data());
-    const Placement p = fit_picture(window_width_, window_height_, picture_width, height);
-    const float u = static_cast<float>(picture_width) / texture_width;
-    const float v = static_cast<float>(height) / texture_height;
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0), glVertex2i(p.x, p.y);
-    glTexCoord2f(u, 0), glVertex2i(p.x + p.width, p.y);
-    glTexCoord2f(u, v), glVertex2i(p.x + p.width, p.y + p.height);
-    glTexCoord2f(0, v), glVertex2i(p.x, p.y + p.height);
-    glEnd();
+    float u = static_cast<float>(picture_width) / texture_width, v = static_cast<float>(height) / texture_height;
+    if (two_steps) {
+        const int width = scaling.whole * picture_width, tall = scaling.whole * height;
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer_);
+        draw_textured({0, 0, width, tall}, width, tall, u, v, true);
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+        glBindTexture(GL_TEXTURE_2D, scaled_texture_);
+        u = static_cast<float>(width) / scaled_width_;
+        v = static_cast<float>(tall) / scaled_height_;
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_textured(p, window_width_, window_height_, u, v, false);
     glutSwapBuffers();
+}
+
+// Makes the framebuffer object and its linear-filtered texture, black, for a width x height
+// picture (new for each size, so no texel of another size borders it); false when it cannot.
+bool WindowHost::prepare_scaled_target(int width, int height) {
+    if (!has_framebuffer_object_) return false;
+    if (scaled_texture_ && width == scaled_picture_width_ && height == scaled_picture_height_) return true;
+    const int texture_w = power_of_two_at_least(width), texture_h = power_of_two_at_least(height);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (texture_w > largest || texture_h > largest) return false;
+    if (scaled_texture_) glDeleteTextures(1, &scaled_texture_);
+    scaled_texture_ = make_black_texture(texture_w, texture_h);
+    set_filters(GL_LINEAR, GL_LINEAR);
+    scaled_width_ = texture_w;
+    scaled_height_ = texture_h;
+    scaled_picture_width_ = width;
+    scaled_picture_height_ = height;
+    if (!framebuffer_) glGenFramebuffersEXT(1, &framebuffer_);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer_);
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, scaled_texture_, 0);
+    has_framebuffer_object_ = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    return has_framebuffer_object_;
 }
 
 }  // namespace dk::platform

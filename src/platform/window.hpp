@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/message_box.hpp"
 #include "screen/runtime.hpp"
 
 struct _XDisplay;
@@ -19,6 +20,10 @@ namespace dk::platform {
 
 // Makes the program's folder the current directory.
 void enter_program_folder();
+
+// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no connection
+// opened later takes one of them and receives what is written to standard error.
+void open_missing_standard_streams();
 
 class WindowHost final : public screen::Host {
 public:
@@ -57,11 +62,15 @@ private:
     void key_down(_XEvent& event);
     void key_up(_XEvent& event);
     void release_all_keys();
+    void release_keys_let_go_elsewhere();
     // Draws the newest frame if it changed or the window needs it; returns ms until it may draw
     // again when it had to hold back, else -1.
     int draw_if_due();
     void draw(const screen::Frame& frame);
+    bool prepare_scaled_target(int width, int height);
     void toggle_full_screen();
+    // True when it asked for the screen mode's size after leaving full screen.
+    bool restore_size_after_full_screen();
     void set_icon_now();
 
     screen::Runtime* runtime_ = nullptr;
@@ -78,6 +87,7 @@ private:
     std::vector<Request> requests_;
     std::atomic<std::uint64_t> frame_serial_{0};
     std::atomic<bool> program_done_{false};
+    MessageBoxes message_boxes_;  // shown on the program thread, stopped from this one
     int exit_code_ = 0;
 
     // Window thread only.
@@ -87,13 +97,18 @@ private:
     bool closed_ = false;
     bool stopping_ = false;
     bool full_screen_ = false;
+    bool restore_size_ = false;  // left full screen; the mode's size is still to be asked for
     int text_rows_ = screen::startup_rows;
     int window_width_ = 640, window_height_ = 400;
     double last_draw_ = -1;
     std::vector<std::uint8_t> rgb_;
-    unsigned texture_ = 0;
+    unsigned texture_ = 0;         // the picture at its own size
+    unsigned scaled_texture_ = 0;  // the picture at a whole factor, drawn through framebuffer_
+    unsigned framebuffer_ = 0;
+    int scaled_width_ = 0, scaled_height_ = 0;                  // its texture's size
+    int scaled_picture_width_ = 0, scaled_picture_height_ = 0;  // the picture it holds
+    bool can_generate_mipmaps_ = false;
     std::map<unsigned, int> keys_down_;  // X keycode -> code reported at its press (0: none)
-    bool ctrl_down_ = false, alt_down_ = false;
 };
 
 }  // namespace dk::platform

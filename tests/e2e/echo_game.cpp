@@ -1,6 +1,7 @@
 // A small game on the window platform for the end-to-end tests and the measurements: it shows a
-// known screen and echoes keys. "wait" (default) sleeps until each key; "edit" runs a 30-passes-
-// a-second loop like a command prompt.
+// known screen and echoes keys. "wait" (default) sleeps until each key, and the line ERROR raises
+// a runtime error; "ruled" is "wait" with rows of underscores; "edit" runs a 30-passes-a-second
+// loop like a command prompt.
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -18,6 +19,7 @@ using dk::screen::Runtime;
 
 struct Echo {
     std::string typed, line, events;
+    bool ruled = false;  // rows 7 to 29 full of underscores: one-pixel rows to see when scaled
 
     // Text entries: printable bytes are kept, Backspace deletes, Enter ends the line, and other
     // entries show as [hex] ([3B] for "\0" 0x3B).
@@ -47,6 +49,10 @@ struct Echo {
         rt.print_line("LINE: " + line);
         rt.print_line("EVENTS: " + events);
         rt.print_line(status);
+        for (int row = 7; ruled && row <= 29; ++row) {
+            rt.locate_cursor(row, 1);
+            rt.print_text(std::string(80, '_'), false);
+        }
         rt.locate_cursor(30, 1);
         rt.print_text("BOTTOM ROW", false);
     }
@@ -54,7 +60,7 @@ struct Echo {
 
 void start(Runtime& rt) {
     rt.print_line("ECHO START");
-    rt.sleep_until_key();
+    rt.wait_for_key();  // a key that types: Alt+Enter alone leaves the start screen up
     rt.flush_typed_keys();
     while (rt.poll_key_event() != 0) {
     }
@@ -65,11 +71,16 @@ void start(Runtime& rt) {
     rt.set_window_icon();
 }
 
-void wait_mode(Runtime& rt) {
+void wait_mode(Runtime& rt, bool ruled) {
     Echo echo;
+    echo.ruled = ruled;
     for (;;) {
         echo.draw(rt, "MODE: WAIT");
         if (echo.line == "QUIT") rt.end_program();
+        if (echo.line == "ERROR") {
+            echo.line.clear();
+            rt.set_screen_mode(0);  // an illegal function call: the error box shows at the next wait
+        }
         rt.sleep_until_key();
         for (std::string t = rt.poll_key_text(); !t.empty(); t = rt.poll_key_text()) echo.take_text(t);
         for (int e = rt.poll_key_event(); e != 0; e = rt.poll_key_event()) echo.take_event(e);
@@ -96,15 +107,16 @@ void edit_mode(Runtime& rt) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool edit = argc > 1 && std::string_view(argv[1]) == "edit";
+    const std::string_view mode = argc > 1 ? argv[1] : "wait";
+    const bool edit = mode == "edit", ruled = mode == "ruled";
     try {
         dk::platform::WindowHost window;
         dk::screen::SteadyClock clock;
         Runtime runtime(window, clock);
         return window.run(runtime, [&] {
-            return dk::screen::run_program(runtime, [edit](Runtime& rt) {
+            return dk::screen::run_program(runtime, [edit, ruled](Runtime& rt) {
                 start(rt);
-                edit ? edit_mode(rt) : wait_mode(rt);
+                edit ? edit_mode(rt) : wait_mode(rt, ruled);
             });
         });
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 """End-to-end tests of the game window: the real binaries in Xvfb, keys from xdotool, the
 window read back with xwd and decoded cell by cell. Exits 77 (skipped) without the X tools."""
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -11,6 +12,7 @@ import time
 import unittest
 
 ARGS = None
+CTRL_CODE = 0x100 + 0x1D  # the key-event code of Ctrl
 WAIT = 10.0  # upper bound for a condition to come true; never a speed check
 
 
@@ -39,8 +41,8 @@ def wait_for(what, probe, timeout=WAIT):
 class Program:
     """One run of a window program; finds its window and reads its screen."""
 
-    def __init__(self, *cmd, title):
-        self.proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+    def __init__(self, *cmd, title, **popen):
+        self.proc = subprocess.Popen(cmd, **({"stdout": subprocess.DEVNULL} | popen))
         self.window = wait_for(f"a window titled {title!r}", lambda: self.find(title))
         run("xdotool", "mousemove", "--sync", "100", "100")  # no window manager: focus follows the pointer
 
@@ -62,6 +64,20 @@ class Program:
         with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
             subprocess.run(["xwd", "-silent", "-id", self.window, "-out", dump.name], check=True)
             return run(ARGS.decoder, dump.name, str(rows)).split(b"\n")[:rows]
+
+    def image(self):
+        """The window's pixels as (width, height, green(x, y)) from an xwd dump."""
+        with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
+            subprocess.run(["xwd", "-silent", "-id", self.window, "-out", dump.name], check=True)
+            data = open(dump.name, "rb").read()
+        field = lambda i: int.from_bytes(data[4 * i:4 * i + 4], "big")
+        header, width, height, order, bits, line, mask, colours = (field(i) for i in (0, 4, 5, 7, 11, 12, 15, 19))
+        start, size, shift = header + colours * 12, bits // 8, (mask & -mask).bit_length() - 1
+
+        def green(x, y):
+            at = start + y * line + x * size
+            return (int.from_bytes(data[at:at + size], "little" if order == 0 else "big") & mask) >> shift
+        return width, height, green
 
     def wait_screen(self, rows, predicate, what):
         return wait_for(what, lambda: (lambda s: s if predicate(s) else None)(self.screen(rows)))
@@ -90,8 +106,8 @@ def row(screen, r):
 class EchoGame(unittest.TestCase):
     """The small echo game on the window platform."""
 
-    def start(self, mode="wait"):
-        game = Program(ARGS.echo_game, mode, title="Untitled")
+    def start(self, mode="wait", **popen):
+        game = Program(ARGS.echo_game, mode, title="Untitled", **popen)
         self.addCleanup(game.kill)
         self.assertEqual(game.size(), (640, 400))
         game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen")
@@ -140,6 +156,75 @@ class EchoGame(unittest.TestCase):
         game.typed("c")
         game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: abc", "typing after full screen")
 
+    def test_modifier_released_outside_the_window_is_let_go(self):
+        """No window manager: focus follows the pointer, so Ctrl is released where we cannot see it."""
+        game = self.start()
+        run("xdotool", "keydown", "ctrl")
+        run("xdotool", "mousemove", "--sync", "1100", "900")
+        run("xdotool", "keyup", "ctrl")
+        run("xdotool", "mousemove", "--sync", "100", "100")
+        game.keys("Pause")
+        time.sleep(0.3)
+        self.assertIsNone(game.proc.poll(), "a plain Pause ended the game")
+        game.keys("a", "b")  # the pause swallows the first key
+        s = game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: b", "the key after the pause")
+        ctrl = str(CTRL_CODE).encode()
+        self.assertIn(b"+" + ctrl + b" -" + ctrl, row(s, 5))  # its release reached the game when the pointer came back
+
+    def test_full_screen_left_after_the_mode_switch_comes_back_at_the_mode_size(self):
+        game = Program(ARGS.echo_game, "wait", title="Untitled")
+        self.addCleanup(game.kill)
+        game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen")
+        game.keys("alt+Return")  # still the 640x400 start window
+        wait_for("full screen", lambda: game.size() == (1280, 1024))
+        game.wait_screen(25, lambda s: row(s, 1) == b"ECHO START", "the start screen in full screen")
+        game.keys("x")
+        game.wait_screen(30, lambda s: row(s, 1) == b"ECHO READY", "the 30-row screen in full screen")
+        game.keys("alt+Return")
+        wait_for("the 30-row window size", lambda: game.size() == (640, 480))
+        s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture")
+        self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+
+    def test_every_glyph_row_shows_at_any_window_size(self):
+        """Rows of one-pixel underscores stay visible when the picture is scaled by any factor."""
+        game = self.start("ruled")
+        for width, height in ((576, 432), (600, 450), (1000, 700), (400, 300), (288, 216)):
+            with self.subTest(size=(width, height)):
+                run("xdotool", "windowsize", game.window, str(width), str(height))
+                wait_for("the window size", lambda: game.size() == (width, height))
+                wait_for("every underscore row and black bars", lambda: not self.scaling_faults(game))
+
+    def test_large_screens_scale_in_two_steps_and_stay_exact_at_3x(self):
+        with x_server(2560, 1600):
+            game = self.start("ruled")
+            run("xdotool", "windowsize", game.window, "1920", "1440")
+            wait_for("3x", lambda: game.size() == (1920, 1440))
+            s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the picture at 3x")
+            self.assertEqual(row(s, 2), b"\x93Quoted\x94 \x97 dash \xa6 bar")
+            self.assertEqual(row(s, 7), b"_" * 80)
+            for width, height in ((1600, 1150), (2400, 1500)):  # 2 and 3 whole, then linear
+                with self.subTest(size=(width, height)):
+                    run("xdotool", "windowsize", game.window, str(width), str(height))
+                    wait_for("the window size", lambda: game.size() == (width, height))
+                    wait_for("every underscore row and black bars", lambda: not self.scaling_faults(game))
+            game.kill()
+
+    @staticmethod
+    def scaling_faults(game):
+        width, height, green = game.image()
+        scale = min(width / 640, height / 480)
+        shown_w, shown_h = int(640 * scale), int(480 * scale)
+        left, top = (width - shown_w) // 2, (height - shown_h) // 2
+        faults = [f"bar at column {x}" for x in range(left) for y in range(0, height, 7) if green(x, y)]
+        for text_row in range(7, 30):
+            centre = top + (16 * (text_row - 1) + 13.5) * scale  # the underscore's pixel row
+            band = range(int(centre - 1), int(centre + 1) + 1)
+            brightest = max(sum(green(x, y) for x in range(left, left + shown_w, 3)) / len(range(left, left + shown_w, 3))
+                            for y in band)
+            if brightest < 48:
+                faults.append(f"row {text_row} underscores at {brightest:.0f}")
+        return faults
+
     def test_edit_loop_echoes_keys(self):
         game = self.start("edit")
         game.typed("go n")
@@ -157,6 +242,29 @@ class EchoGame(unittest.TestCase):
                 code, seconds = game.wait_exit()
                 self.assertEqual(code, 0)
                 print(f"  {keys or 'WM_DELETE_WINDOW'}: ended in {seconds * 1000:.0f} ms", file=sys.stderr)
+
+
+    def test_ending_while_an_error_box_shows_ends_the_box_and_the_program(self):
+        with tempfile.TemporaryDirectory() as bin_dir:
+            pid_file = os.path.join(bin_dir, "pid")
+            with open(os.path.join(bin_dir, "zenity"), "w") as dialog:  # a box nobody answers
+                dialog.write(f"#!/bin/sh\necho $$ > '{pid_file}.new' && mv '{pid_file}.new' '{pid_file}'\nexec sleep 60\n")
+            os.chmod(os.path.join(bin_dir, "zenity"), 0o755)
+            env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
+            for keys in (None, ["alt+F4"], ["ctrl+Pause"]):
+                with self.subTest(keys=keys):
+                    if os.path.exists(pid_file):
+                        os.unlink(pid_file)
+                    game = self.start(env=env)
+                    game.typed("ERROR")
+                    game.keys("Return")
+                    dialog = int(wait_for("the error box", lambda: os.path.exists(pid_file) and open(pid_file).read()))
+                    if keys:
+                        game.keys(*keys)
+                    else:
+                        run(ARGS.closer, game.window)
+                    self.assertEqual(game.wait_exit()[0], 0)
+                    wait_for("the box to end", lambda: not os.path.exists(f"/proc/{dialog}"))
 
 
 class RealGame(unittest.TestCase):
@@ -211,12 +319,43 @@ class RealGame(unittest.TestCase):
         run(ARGS.closer, game.window)
         self.assertEqual(game.wait_exit()[0], 0)
 
+    def test_starts_with_the_standard_streams_closed(self):
+        """Closed descriptors 0-2 must not let the X connection become standard error."""
+        def close_standard_streams():
+            for fd in (0, 1, 2):
+                os.close(fd)
+        game = Program(ARGS.game, title="Dunmarrow Keep - v1.0", stdout=None, preexec_fn=close_standard_streams,
+                       env=dict(os.environ, LIBGL_DEBUG="verbose"))
+        self.addCleanup(game.kill)
+        for fd in (0, 1, 2):
+            self.assertEqual(os.readlink(f"/proc/{game.proc.pid}/fd/{fd}"), "/dev/null")
+        game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
+        run(ARGS.closer, game.window)
+        self.assertEqual(game.wait_exit()[0], 0)
+
     def test_no_display_is_one_clear_error(self):
         env = dict(os.environ, DISPLAY=":199999")
         result = subprocess.run([ARGS.game], env=env, capture_output=True, timeout=WAIT)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(len(result.stderr.decode().strip().splitlines()), 1)
         self.assertIn(b"display", result.stderr)
+
+
+@contextlib.contextmanager
+def x_server(width, height):
+    """An Xvfb screen of the given size, with no window manager, as DISPLAY while in use."""
+    display, before = free_display(), os.environ.get("DISPLAY")
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        os.environ["DISPLAY"] = f":{display}"
+        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+        yield
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        if before is not None:
+            os.environ["DISPLAY"] = before
 
 
 def main():
@@ -228,17 +367,9 @@ def main():
     if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwd")):
         print("Xvfb, xdotool or xwd missing: skipped", file=sys.stderr)
         return 77
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        os.environ["DISPLAY"] = f":{display}"
-        wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+    with x_server(1280, 1024):
         result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
-        return 0 if result.wasSuccessful() else 1
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":

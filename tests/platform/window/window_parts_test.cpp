@@ -1,109 +1,22 @@
-// The window's pure parts: message boxes (no text may reach a shell), key mapping, the picture.
+// The window's pure parts: key mapping and the picture.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "platform/glyphs.hpp"
 #include "platform/key_map.hpp"
-#include "platform/message_box.hpp"
 #include "platform/picture.hpp"
 #include "screen/keys.hpp"
+
+// Last: its None macro would clash with gtest.
+#include <X11/X.h>
 
 namespace dk::platform {
 namespace {
 
-namespace fs = std::filesystem;
-using screen::MessageBoxKind;
-
-// A scratch folder with a fake dialog program that records its arguments (NUL-separated) and
-// standard input, then exits with a chosen status.
-class FakeDialog : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("dk_dialog_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string make_program(const std::string& name, int status) {
-        const fs::path path = dir / name;
-        std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << (dir / "argv").string()
-                            << "'\ncat > '" << (dir / "stdin").string() << "'\nexit " << status << "\n";
-        fs::permissions(path, fs::perms::owner_all);
-        return path.string();
-    }
-    std::vector<std::string> recorded_argv() const {
-        std::ifstream in(dir / "argv", std::ios::binary);
-        const std::string all{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::string> args;
-        for (std::size_t at = 0; at < all.size();) {
-            const std::size_t end = all.find('\0', at);
-            args.push_back(all.substr(at, end - at));
-            at = end + 1;
-        }
-        return args;
-    }
-    std::string recorded_stdin() const {
-        std::ifstream in(dir / "stdin", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::string hostile_text() const {
-        const std::string x = (dir / "x").string(), y = (dir / "y").string();
-        return "Line: 1 $(touch " + x + ") `touch " + y + "` 'single' \"double\"; touch " + x + "\n<b>&amp;</b>";
-    }
-
-    fs::path dir;
-};
-
-TEST_F(FakeDialog, ZenityGetsTheTextAsOneArgumentAndRunsNothing) {
-    const std::string text = hostile_text(), title = "Unhandled Error #5 - $(touch " + (dir / "x").string() + ")";
-    const DialogPrograms programs{make_program("zenity", 0), (dir / "absent").string()};
-    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, title, text, programs));
-    EXPECT_EQ(recorded_argv(),
-              (std::vector<std::string>{"--question", "--no-markup", "--title=" + title, "--text=" + text}));
-    EXPECT_FALSE(fs::exists(dir / "x"));
-    EXPECT_FALSE(fs::exists(dir / "y"));
-
-    EXPECT_TRUE(show_message_box(MessageBoxKind::ok, "Critical Error", text, programs));
-    EXPECT_EQ(recorded_argv().at(0), "--error");
-}
-
-TEST_F(FakeDialog, AnswersFollowTheExitStatus) {
-    struct Case {
-        MessageBoxKind kind;
-        int status;
-        bool answer;
-    };
-    for (const Case c : {Case{MessageBoxKind::yes_no, 0, true}, Case{MessageBoxKind::yes_no, 1, false},
-                         Case{MessageBoxKind::ok, 1, true}}) {
-        const DialogPrograms programs{make_program("zenity", c.status), "absent"};
-        EXPECT_EQ(show_message_box(c.kind, "t", "m", programs), c.answer) << c.status;
-    }
-}
-
-TEST_F(FakeDialog, XmessageTakesTheTextOnStandardInput) {
-    const std::string text = hostile_text();
-    const DialogPrograms programs{(dir / "absent").string(), make_program("xmessage", 1)};
-    EXPECT_FALSE(show_message_box(MessageBoxKind::yes_no, "-title", text, programs));
-    EXPECT_EQ(recorded_argv(), (std::vector<std::string>{"-center", "-title", "-title", "-buttons", "Yes:0,No:1",
-                                                          "-default", "Yes", "-file", "-"}));
-    EXPECT_EQ(recorded_stdin(), text);
-    EXPECT_FALSE(fs::exists(dir / "x"));
-}
-
-TEST_F(FakeDialog, WithNoDialogProgramTheAnswerIsYes) {
-    const DialogPrograms none{(dir / "absent1").string(), (dir / "absent2").string()};
-    ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(show_message_box(MessageBoxKind::yes_no, "Title", "Text", none));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Title: Text\n");
-}
 
 TEST(KeyMap, CodesAndTextEntries) {
     using screen::extended_code, screen::extended_entry;
@@ -164,6 +77,45 @@ TEST(KeyMap, RuntimeKeys) {
     for (const Case& c : cases) EXPECT_EQ(runtime_key(c.keysym, c.ctrl, c.alt), c.action) << std::hex << c.keysym;
 }
 
+// Ctrl and Alt count only when the press's own modifier state holds them: a modifier released
+// outside the window leaves no trace in the next event.
+TEST(KeyMap, PressDecisionsFollowTheEventsModifierState) {
+    using screen::extended_code;
+    namespace scan = screen::scan;
+    struct Case {
+        unsigned long keysym;
+        std::string looked_up;
+        unsigned state;
+        bool repeat;
+        RuntimeKey runtime;
+        int code;
+    };
+    const Case cases[] = {
+        {XK_Pause, "", 0, false, RuntimeKey::pause, 0},
+        {XK_Pause, "", ControlMask, false, RuntimeKey::stop, 0},
+        {XK_Pause, "", 0, true, RuntimeKey::none, 0},  // a held Pause pauses once
+        {XK_Pause, "", ShiftMask | LockMask | Mod2Mask, false, RuntimeKey::pause, 0},
+        {XK_F4, "", Mod1Mask, false, RuntimeKey::stop, 0},
+        {XK_F4, "", Mod1Mask, true, RuntimeKey::stop, 0},
+        {XK_F4, "", 0, false, RuntimeKey::none, extended_code(scan::f1 + 3)},
+        {XK_Return, "\r", Mod1Mask, false, RuntimeKey::toggle_full_screen, 0},
+        {XK_Return, "\r", Mod1Mask, true, RuntimeKey::none, 0},
+        {XK_Return, "\r", 0, false, RuntimeKey::none, 13},
+        {XK_Return, "\r", ControlMask, false, RuntimeKey::none, 13},
+        {XK_Num_Lock, "", ControlMask, false, RuntimeKey::pause, 0},
+        {XK_Scroll_Lock, "", ControlMask, false, RuntimeKey::stop, 0},
+        {XK_Break, "", 0, false, RuntimeKey::stop, 0},
+        {XK_a, "\x01", ControlMask, false, RuntimeKey::none, 'a'},
+        {XK_Control_L, "", 0, false, RuntimeKey::none, extended_code(scan::ctrl)},
+        {XK_Alt_L, "", ControlMask, false, RuntimeKey::none, extended_code(scan::alt)},
+    };
+    for (const Case& c : cases) {
+        const PressAction action = decide_press(c.keysym, c.looked_up, c.state, c.repeat);
+        EXPECT_EQ(action.runtime, c.runtime) << std::hex << c.keysym << ' ' << c.state << ' ' << c.repeat;
+        EXPECT_EQ(action.key.code, c.code) << std::hex << c.keysym << ' ' << c.state << ' ' << c.repeat;
+    }
+}
+
 TEST(Picture, CellsArePaintedInFullWithTheirGlyphAndColours) {
     screen::Frame frame;
     frame.cells[0] = {'A', 15, 0};
@@ -201,6 +153,27 @@ TEST(Picture, FitKeepsTheAspectCentredWithBars) {
         EXPECT_EQ(std::tie(p.x, p.y, p.width, p.height),
                   std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height))
             << c.window_width << 'x' << c.window_height;
+    }
+}
+
+TEST(Picture, SharpScalingTakesTheLargestWholeFactorThatFits) {
+    struct Case {
+        int window_width, window_height, picture_rows;
+        int whole;
+        bool exact;
+    };
+    const Case cases[] = {
+        {640, 480, 30, 1, true},    {1280, 1024, 30, 2, true},  {1920, 1440, 30, 3, true},
+        {1280, 1024, 25, 2, true},  {1000, 750, 30, 1, false},  {1279, 1024, 30, 1, false},
+        {1366, 768, 30, 1, false},  {3840, 2160, 30, 4, false}, {2560, 1440, 30, 3, true},
+        {533, 400, 30, 1, false},   {576, 432, 30, 1, false},   {200, 150, 30, 1, false},
+    };
+    for (const Case& c : cases) {
+        const int height = picture_height(c.picture_rows);
+        const SharpScaling s =
+            sharp_scaling(fit_picture(c.window_width, c.window_height, picture_width, height), picture_width, height);
+        EXPECT_EQ(s.whole, c.whole) << c.window_width << 'x' << c.window_height;
+        EXPECT_EQ(s.exact, c.exact) << c.window_width << 'x' << c.window_height;
     }
 }
 
