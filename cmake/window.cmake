@@ -26,14 +26,15 @@ add_custom_command(
   DEPENDS dk_make_glyph_table ${DK_CONSOLE_FONT}
   COMMENT "Generating the glyph table from ${DK_CONSOLE_FONT}")
 add_library(dk_glyphs STATIC ${DK_GLYPHS_CPP})
-target_include_directories(dk_glyphs PUBLIC src)
+dk_expose(dk_glyphs platform)
 
 # Pure platform parts (pictures, key mapping, message boxes): no window needed to test them.
 add_library(dk_platform_core STATIC
   src/platform/picture.cpp
   src/platform/key_map.cpp
   src/platform/message_box.cpp)
-target_include_directories(dk_platform_core PUBLIC src ${X11_INCLUDE_DIR})
+target_include_directories(dk_platform_core PUBLIC ${X11_INCLUDE_DIR})
+dk_expose(dk_platform_core platform)
 target_link_libraries(dk_platform_core PUBLIC dk_screen dk_glyphs PRIVATE dk_warnings)
 
 add_library(dk_window STATIC src/platform/window.cpp)

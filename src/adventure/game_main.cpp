@@ -42,7 +42,7 @@ void run_game(screen::Runtime& rt, GameState& state) {
     state.time_limit_seconds = time_limit_seconds;
     state.time_limit_total = state.time_limit_minutes * 60.0f + state.time_limit_seconds;
 
-    for (int room = 1; room <= room_count; ++room) {
+    for (int room = 1; room <= world::room_count; ++room) {
         state.room_exits[static_cast<std::size_t>(room - 1)] = world::room(room).exits;
     }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace dk::adventure {
+#include "world/rooms.hpp"
 
-inline constexpr int room_count = 53;
+namespace dk::adventure {
 
 struct GameState {
     int current_room = 0;  // 1 to 53 once the game has started
@@ -19,7 +19,7 @@ struct GameState {
     float time_limit_seconds = 0;
     float time_limit_total = 0;
 
-    std::array<std::string_view, room_count> room_exits{};  // index 0 is room 1
+    std::array<std::string_view, world::room_count> room_exits{};  // index 0 is room 1
     std::string command_line;
 
     // A one-line message kept at row 3 of the main screen until the next command is entered.

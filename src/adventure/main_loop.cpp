@@ -6,6 +6,7 @@
 
 #include "commands/command_table.hpp"
 #include "screen/strings.hpp"
+#include "screen/text_checks.hpp"
 #include "world/rooms.hpp"
 
 namespace dk::adventure {
@@ -18,7 +19,7 @@ constexpr std::array<std::string_view, 3> title_box{
     "            \xA6     DUNMARROW KEEP         \xA6",
     "            +----------------------------+",
 };
-static_assert(title_box[0].size() == 42 && title_box[1].size() == 42 && title_box[2] == title_box[0]);
+static_assert(screen::lines_fit(title_box));
 
 // Rows 9 to 11, above the compass.
 constexpr std::array<std::string_view, 3> gap_rows{"", "", ""};
@@ -68,7 +69,7 @@ void draw_main_screen(screen::Runtime& rt, const GameState& state) {
     rt.print_lines(gap_rows);
     print_compass(rt, state.exits_of(state.current_room));
     rt.print_lines(hint_rows);
-    world::describe_room(rt, state);
+    world::describe_room(rt, state.current_room, state.has_book);
 }
 
 void main_loop(screen::Runtime& rt, GameState& state) {

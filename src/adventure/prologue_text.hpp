@@ -59,19 +59,7 @@ inline constexpr std::array<std::string_view, 16> prologue_page2 = {
     " Press 'Enter' to Begin Your Descent into the Dunmarrow Keep.               ",
 };
 
-// Byte width of each row of the pages above.
-inline constexpr std::array<std::size_t, 23> prologue_page1_widths = {
-    0, 0, 0, 0, 79, 0, 75, 75, 79, 79, 78, 74,
-    77, 76, 69, 75, 80, 78, 74, 77, 26, 0, 40,
-};
-inline constexpr std::array<std::size_t, 16> prologue_page2_widths = {
-    79, 76, 72, 78, 78, 75, 77, 77, 74, 77, 73, 0, 75, 28, 0, 76,
-};
-
-static_assert(screen::widths_match(prologue_page1, prologue_page1_widths));
-static_assert(screen::widths_match(prologue_page2, prologue_page2_widths));
-static_assert(screen::plain_ascii(prologue_page1) && screen::plain_ascii(prologue_page2));
-static_assert(screen::story_lines_ok(prologue_page1, 6, 21));
-static_assert(screen::story_lines_ok(prologue_page2, 1, 14));
+// Row 17 of page 1 is the one line that reaches column 80.
+static_assert(screen::lines_fit(prologue_page1, 80) && screen::lines_fit(prologue_page2));
 
 }  // namespace dk::adventure

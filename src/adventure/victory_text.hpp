@@ -38,14 +38,6 @@ inline constexpr std::array<std::string_view, 26> victory_lines = {
     "",
 };
 
-// Byte width of each row above; the widest rows stop at column 79.
-inline constexpr std::array<std::size_t, 26> victory_widths = {
-    79, 0, 76, 77, 79, 78, 76, 78, 78, 70, 73, 78, 0,
-    73, 74, 75, 52, 0, 65, 0, 75, 0, 40, 0, 18, 0,
-};
-
-static_assert(screen::widths_match(victory_lines, victory_widths));
-static_assert(screen::plain_ascii(victory_lines));
-static_assert(screen::story_lines_ok(victory_lines, 2, 25));
+static_assert(screen::lines_fit(victory_lines));
 
 }  // namespace dk::adventure

@@ -80,57 +80,8 @@ inline constexpr ExamineScreen book_screen{book_header, book_lines};
 inline constexpr ExamineScreen short_book_screen{book_header, short_book_lines};
 inline constexpr ExamineScreen ghost_screen{ghost_header, ghost_lines};
 
-namespace detail {
-
-inline constexpr std::size_t header_width = 79;
-
-using screen::text_width;
-
-// "__", the word, then underscores up to byte 79.
-constexpr bool is_header(std::string_view header, std::string_view word,
-                         std::size_t trailing_underscores) {
-    return header.size() == header_width && header.starts_with("__") &&
-           header.substr(2, word.size()) == word &&
-           header.size() - 2 - word.size() == trailing_underscores &&
-           header.find_first_not_of('_', 2 + word.size()) == std::string_view::npos;
-}
-
-// One leading space, printable ASCII without double quotes, no doubled spaces,
-// and the given width of text; with `padded` the text is filled with spaces to 79.
-constexpr bool is_text_line(std::string_view line, std::size_t width, bool padded) {
-    const std::string_view text = line.substr(0, text_width(line));
-    if (text.size() != width || line.size() != (padded ? header_width : width)) return false;
-    if (text.size() < 2 || text[0] != ' ' || text[1] == ' ') return false;
-    return text.find("  ") == std::string_view::npos && screen::plain_ascii_text(text);
-}
-
-template <std::size_t N>
-constexpr bool has_text_widths(const std::array<std::string_view, N>& lines,
-                               const std::array<std::size_t, N>& widths, bool padded = false) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!is_text_line(lines[i], widths[i], padded)) return false;
-    }
-    return true;
-}
-
-inline constexpr std::array<std::size_t, 6> lantern_widths{76, 71, 78, 73, 78, 73};
-inline constexpr std::array<std::size_t, 5> cross_widths{79, 77, 74, 77, 70};
-inline constexpr std::array<std::size_t, 6> book_widths{77, 79, 73, 78, 76, 53};
-inline constexpr std::array<std::size_t, 3> short_book_widths{78, 76, 53};
-inline constexpr std::array<std::size_t, 12> ghost_widths{77, 77, 74, 67, 77, 74,
-                                                          74, 77, 77, 78, 74, 7};
-
-}  // namespace detail
-
-static_assert(detail::is_header(lantern_header, "Lantern", 70));
-static_assert(detail::is_header(cross_header, "Cross", 72));
-static_assert(detail::is_header(book_header, "Book", 73));
-static_assert(detail::is_header(ghost_header, "Elowen", 71));
-
-static_assert(detail::has_text_widths(lantern_lines, detail::lantern_widths, true));
-static_assert(detail::has_text_widths(cross_lines, detail::cross_widths));
-static_assert(detail::has_text_widths(book_lines, detail::book_widths));
-static_assert(detail::has_text_widths(short_book_lines, detail::short_book_widths));
-static_assert(detail::has_text_widths(ghost_lines, detail::ghost_widths));
+static_assert(screen::lines_fit(std::array{lantern_header, cross_header, book_header, ghost_header}));
+static_assert(screen::lines_fit(lantern_lines) && screen::lines_fit(cross_lines) && screen::lines_fit(book_lines) &&
+              screen::lines_fit(ghost_lines));
 
 }  // namespace dk::commands

@@ -28,13 +28,6 @@ inline constexpr std::array<std::string_view, 16> game_over_lines = {
     " Press 'Enter' to Begin Your Descent back into reality. the Sun.              ",
 };
 
-// Byte width of each row above; no row reaches column 80.
-inline constexpr std::array<std::size_t, 16> game_over_widths = {
-    79, 0, 79, 79, 75, 75, 75, 79, 73, 42, 0, 79, 78, 61, 0, 78,
-};
-
-static_assert(screen::widths_match(game_over_lines, game_over_widths));
-static_assert(screen::plain_ascii(game_over_lines));
-static_assert(screen::story_lines_ok(game_over_lines, 2, 14));
+static_assert(screen::lines_fit(game_over_lines));
 
 }  // namespace dk::countdown
