@@ -42,6 +42,7 @@ inline constexpr std::string_view inventory_title_line = "INVENTORY...";
 
 inline constexpr std::string_view lantern_item_line =
     "-Lantern/An old dented tin lantern to vanquish the darkness.";
+// "evil.." with two full stops is the game's own text; keep it.
 inline constexpr std::string_view cross_item_line = "-Cross/A symbol of protection against evil..";
 inline constexpr std::string_view book_item_line = "-Book/A book of spells.";
 

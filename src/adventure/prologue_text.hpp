@@ -37,7 +37,7 @@ inline constexpr std::array<std::string_view, 23> prologue_page1 = {
     " spreads further over the barren land, withering all that lives and breathes,",
     " devouring hope and light.",
     "",
-    "Press 'Enter' Continue with the story...",
+    "Press 'Enter' Continue with the story...",  // the game's own wording, without "to"
 };
 
 inline constexpr std::array<std::string_view, 16> prologue_page2 = {

@@ -25,6 +25,7 @@ inline constexpr std::array<std::string_view, 16> game_over_lines = {
     " very being fades into the gloom, to wander forever among the restless spirits",
     " that haunt these halls, one more lost voice in the darkness.",
     "",
+    // The game's own last line, "reality. the Sun." included; keep it as written.
     " Press 'Enter' to Begin Your Descent back into reality. the Sun.              ",
 };
 

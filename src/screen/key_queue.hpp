@@ -10,8 +10,6 @@ enum class WhenFull { drop_newest, drop_oldest };
 template <typename T, std::size_t Capacity, WhenFull Policy>
 class KeyQueue {
 public:
-    static constexpr std::size_t capacity = Capacity;
-
     void push(const T& value) {
         if (size_ == Capacity) {
             if constexpr (Policy == WhenFull::drop_newest) return;

@@ -64,10 +64,6 @@ public:
     void clear_screen();
     void set_window_title(std::string_view title);
     void set_window_icon();
-    int get_screen_width() {
-        check_line_events();
-        return 640;
-    }
 
     // --- Text ---
     void fit_text_on_line(std::string_view text);

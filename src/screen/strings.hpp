@@ -26,12 +26,6 @@ inline std::string_view trim_right(std::string_view text) {
     return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
-// The first `count` bytes, the count clamped to 0 and the length.
-inline std::string_view left_part(std::string_view text, long long count) {
-    if (count <= 0) return {};
-    return text.substr(0, static_cast<std::size_t>(count));
-}
-
 inline std::string make_spaces(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
 inline std::string char_from_code(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
