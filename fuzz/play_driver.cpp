@@ -3,6 +3,7 @@
 #include <array>
 
 #include "adventure/game_main.hpp"
+#include "world/rooms.hpp"
 #include "platform/headless.hpp"
 #include "screen/keys.hpp"
 
@@ -26,7 +27,7 @@ bool is_modifier(int scan) {
 // a screen of at most 30 rows, and an end only with exit code 0.
 std::string broken_rule(platform::GameHarness& h, const adventure::GameState& state) {
     if (h.ended()) return h.exit_code() == 0 ? "" : "exit code " + std::to_string(h.exit_code().value_or(-1));
-    if (state.current_room < 1 || state.current_room > adventure::room_count)
+    if (state.current_room < 1 || state.current_room > world::room_count)
         return "room " + std::to_string(state.current_room);
     for (char ch : state.command_line)
         if (!(ch == ' ' || (ch >= 'A' && ch <= 'Z'))) return "command line byte " + std::to_string(ch);

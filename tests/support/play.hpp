@@ -9,9 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "adventure/game_state.hpp"
 #include "platform/headless.hpp"
-#include "world/map.hpp"
 #include "world/rooms.hpp"
 
 namespace dk::play {
@@ -43,8 +41,8 @@ inline int room_on_screen(const GameHarness& h) {
     const std::size_t title_end = line.find_last_not_of('_');
     if (!line.starts_with("__") || title_end == std::string::npos || title_end < 2) return 0;
     const std::string_view title = std::string_view(line).substr(2, title_end - 1);
-    for (const world::Room& room : world::rooms) {
-        if (room.title == title) return room.number;
+    for (int number = 1; number <= world::room_count; ++number) {
+        if (world::room(number).title == title) return number;
     }
     return 0;
 }
@@ -55,28 +53,34 @@ inline std::string_view letter(world::Direction d) {
     return letters[static_cast<std::size_t>(d)];
 }
 
-// A shortest walk between two rooms over the move table, as command letters.
+// A shortest walk between two rooms over the room table's moves, as command letters.
 inline std::vector<std::string_view> shortest_walk(int from, int to) {
-    std::array<std::optional<world::Move>, adventure::room_count + 1> came_by{};
-    std::array<bool, adventure::room_count + 1> seen{};
+    struct Step {
+        int room;
+        world::Direction direction;
+    };
+    std::array<std::optional<Step>, world::room_count + 1> came_by{};  // how each room was first reached
+    std::array<bool, world::room_count + 1> seen{};
     std::queue<int> frontier;
     frontier.push(from);
     seen[static_cast<std::size_t>(from)] = true;
     while (!frontier.empty()) {
         const int room = frontier.front();
         frontier.pop();
-        for (const world::Move& move : world::move_table) {
-            if (move.room != room || seen[static_cast<std::size_t>(move.destination)]) continue;
-            seen[static_cast<std::size_t>(move.destination)] = true;
-            came_by[static_cast<std::size_t>(move.destination)] = move;
-            frontier.push(move.destination);
+        for (const world::Direction d : {world::Direction::north, world::Direction::east, world::Direction::south,
+                                         world::Direction::west}) {
+            const std::optional<int> next = world::destination(room, d);
+            if (!next || seen[static_cast<std::size_t>(*next)]) continue;
+            seen[static_cast<std::size_t>(*next)] = true;
+            came_by[static_cast<std::size_t>(*next)] = Step{room, d};
+            frontier.push(*next);
         }
     }
     std::vector<std::string_view> walk;
     for (int room = to; room != from;) {
-        const world::Move move = *came_by[static_cast<std::size_t>(room)];
-        walk.insert(walk.begin(), letter(move.direction));
-        room = move.room;
+        const Step step = *came_by[static_cast<std::size_t>(room)];
+        walk.insert(walk.begin(), letter(step.direction));
+        room = step.room;
     }
     return walk;
 }

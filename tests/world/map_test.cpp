@@ -9,18 +9,22 @@
 
 #include "adventure/game_main.hpp"
 #include "support/play.hpp"
-#include "world/map.hpp"
+#include "world/rooms.hpp"
 
 namespace dk::world {
 namespace {
 
 using platform::GameHarness;
-constexpr int rooms_total = adventure::room_count;
+constexpr int rooms_total = room_count;
 
-// Every room's neighbours, from the move table.
+// Every room's neighbours, from the moves of the room table.
 std::vector<std::vector<int>> neighbours() {
     std::vector<std::vector<int>> out(rooms_total + 1);
-    for (const Move& move : move_table) out[static_cast<std::size_t>(move.room)].push_back(move.destination);
+    for (int from = 1; from <= rooms_total; ++from) {
+        for (const Direction d : {Direction::north, Direction::east, Direction::south, Direction::west}) {
+            if (const auto to = destination(from, d)) out[static_cast<std::size_t>(from)].push_back(*to);
+        }
+    }
     return out;
 }
 

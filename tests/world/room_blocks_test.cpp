@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ void expect_block(const GameHarness& h, int number) {
     const std::size_t width = number <= 10 ? 80 : 79;
     EXPECT_EQ(h.text(play::block_row).size(), width) << "room " << number << ": title line";
     int row = play::block_row + 1;
-    for (std::string_view line : room(number).description_lines) EXPECT_EQ(h.text(row++), line) << "room " << number;
+    for (std::string_view line : description_lines(room(number))) EXPECT_EQ(h.text(row++), line) << "room " << number;
     EXPECT_EQ(h.text(row++), std::string(width, '_')) << "room " << number << ": rule";
     if (number == book_room) {
         EXPECT_EQ(h.text(row++), "-A centuries old book that holds an anicent knowledge.");
@@ -51,7 +52,7 @@ TEST(RoomBlocks, TitleLinesOnTheMainScreen) {
 TEST(RoomBlocks, EveryRoomOnItsMainScreen) {
     GameHarness h(adventure::game_main);
     play::skip_prologue(h);
-    std::array<bool, adventure::room_count + 1> seen{};
+    std::array<bool, room_count + 1> seen{};
     int blocks_checked = 0;
 
     const std::function<void(int)> visit = [&](int number) {
@@ -59,12 +60,12 @@ TEST(RoomBlocks, EveryRoomOnItsMainScreen) {
         ASSERT_EQ(play::room_on_screen(h), number);
         expect_block(h, number);
         ++blocks_checked;
-        for (const DirectionCheck& check : direction_checks) {
-            const int next = destination_of(number, check.direction);
-            if (next == 0 || seen[static_cast<std::size_t>(next)]) continue;
-            h.type_line(play::letter(check.direction));
-            visit(next);
-            h.type_line(play::letter(opposite(check.direction)));
+        for (const Direction direction : {Direction::north, Direction::east, Direction::south, Direction::west}) {
+            const std::optional<int> next = destination(number, direction);
+            if (!next || seen[static_cast<std::size_t>(*next)]) continue;
+            h.type_line(play::letter(direction));
+            visit(*next);
+            h.type_line(play::letter(opposite(direction)));
             ASSERT_EQ(play::room_on_screen(h), number);
         }
     };
@@ -91,12 +92,12 @@ TEST(RoomBlocks, FullWidthLinesAndRules) {
         const Room& r = room(c.room);
         if (c.room == 6 || c.room == 8) {
             // The 80-character second line fills its row; the third follows on the next row.
-            EXPECT_EQ(h.row(20), r.description_lines[1]);
-            EXPECT_EQ(h.text(21), r.description_lines[2]);
+            EXPECT_EQ(h.row(20), description_lines(r)[1]);
+            EXPECT_EQ(h.text(21), description_lines(r)[2]);
             EXPECT_EQ(h.text(23), ">");
         }
         // Rooms 1 to 10 rule to column 80, rooms 11 to 53 to column 79.
-        const int rule_row = play::block_row + 1 + static_cast<int>(r.description_lines.size());
+        const int rule_row = play::block_row + 1 + static_cast<int>(description_lines(r).size());
         const char last = c.room <= 10 ? '_' : ' ';
         EXPECT_EQ(h.cell(play::block_row, 79), '_');
         EXPECT_EQ(h.cell(rule_row, 79), '_');
