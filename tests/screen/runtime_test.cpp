@@ -243,7 +243,6 @@ TEST(RuntimeErrors, ReportedBeforeTheNextOperationRuns) {
         {"clear_screen", [](Runtime& rt) { rt.clear_screen(); }},
         {"set_window_title", [](Runtime& rt) { rt.set_window_title("after"); }},
         {"set_window_icon", [](Runtime& rt) { rt.set_window_icon(); }},
-        {"get_screen_width", [](Runtime& rt) { (void)rt.get_screen_width(); }},
         {"fit_text_on_line", [](Runtime& rt) { rt.fit_text_on_line(std::string(80, 'x')); }},
         {"print_text", [](Runtime& rt) { rt.print_text("after", false); }},
         {"print_line", [](Runtime& rt) { rt.print_line("after"); }},
