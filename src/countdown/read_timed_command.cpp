@@ -34,9 +34,8 @@ bool joins_the_line(int key_code) {
     return key_code == space_key || (key_code >= 'A' && key_code <= 'Z') || (key_code >= 'a' && key_code <= 'z');
 }
 
-// Applies one key event to the line: backspace drops the last character, letters and space
-// join it upper-cased, every other event (releases included) leaves it alone. Works in place,
-// so a very long line costs nothing extra per key.
+// Applies one key event to the line in place: backspace drops the last character, letters and
+// space join it upper-cased, every other event (releases included) leaves it alone.
 void edit_line(std::string& typed_text, int key_code) {
     if (key_code == backspace_key && !typed_text.empty())
         typed_text.pop_back();
@@ -44,9 +43,9 @@ void edit_line(std::string& typed_text, int key_code) {
         typed_text += screen::upper_case(screen::char_from_code(static_cast<std::uint8_t>(key_code)));
 }
 
-// Draws the time left at row 2, column 32 as minutes and seconds of the time rounded to whole
-// seconds, so the seconds always lie in 0..59; ends with a line break. The reading is rounded to
-// tenths first: it has that resolution, and the subtraction can miss an exact half second by a hair.
+// Draws the time left at row 2, column 32 as minutes and seconds (0 to 59) of the whole seconds
+// left, then a line break. Rounds to tenths first: the reading has that resolution, and the
+// subtraction can miss an exact half second by a hair.
 void draw_countdown(screen::Runtime& rt, long double time_left) {
     const long long tenths_left = std::llround(time_left * 10);
     const long long total_seconds = std::llround(static_cast<long double>(tenths_left) / 10);

@@ -44,11 +44,9 @@ void TextScreen::print_text(std::string_view text, bool line_break_after) {
     if (line_break_after) line_break();
 }
 
-// A text that wraps over more rows than the print region holds scrolls every row of the region
-// out of sight before it ends, its own first rows included. Blanks the region and moves the
-// cursor to its top instead, then returns how many bytes those lost rows held, so the rest of
-// the text fills the region as it would have scrolled into place. A very long text thus costs
-// no more than a screenful.
+// A text that wraps over more rows than the print region would scroll them all out of sight:
+// blanks the region, puts the cursor at its top and returns how many bytes those rows held, so
+// only the rest is printed. A very long text thus costs no more than a screenful.
 std::size_t TextScreen::skip_lines_that_scroll_away(std::string_view text) {
     const int bottom = print_region_bottom();
     if (text.empty() || row_ > bottom) return 0;
