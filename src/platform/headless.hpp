@@ -1,17 +1,18 @@
 #pragma once
 // The platform without a window, and the harness that plays a game routine on it with a virtual
-// clock and a scripted keyboard. The harness keeps these rules:
-//  1. The game runs until it blocks. Each call that hands it the turn returns once the game waits
-//     for a key it has not got, sleeps where rules 3 and 4 do not let the sleep pass, or ends.
+// clock and a scripted keyboard. Its rules:
+//  1. The game runs until it blocks. The constructor and every call but key_down and key_up hand
+//     it the turn, and return once it waits for a key it has not got, sleeps where neither rule 3
+//     nor rule 4 lets the sleep pass, or ends.
 //  2. Time passes only in the game's turn: a sleep that passes moves the clock to its end at once.
 //     `jump` moves the clock before the turn, as if the machine had stood still.
 //  3. `advance(s)` lets every sleep pass that ends within s seconds; the clock then stands at
 //     least s seconds on.
-//  4. Key events pay for the frames that show them. While some wait, a sleep passes if fewer wait
-//     than at the game's previous sleep in this turn (any number at its first): a paced loop
-//     takes one a frame, so the clock moves one frame period per key event. Once the game has
-//     taken the last, one more sleep passes while automatic display is on, so that a paced loop
-//     the keys started (the command reader after Enter) shows its first frame.
+//  4. Key events pay for the frames that show them. While key events wait, a sleep passes if it
+//     is the game's first in this turn or fewer wait than at its previous one: a paced loop takes
+//     one a frame, so the clock moves one frame period for each. Once the game has taken the
+//     last, one sleep more passes while automatic display is on: a paced loop that the keys
+//     started (the command reader after Enter) shows its first frame.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -89,13 +90,13 @@ public:
     // Low-level key input without a turn; call settle() after.
     void key_down(int code, std::string_view typed);
     void key_up(int code);
-    // Lets `seconds` of virtual time pass while the game runs.
+    // Lets `seconds` of virtual time pass while the game runs (rule 3).
     void advance(double seconds);
     // Moves the clock on by `seconds` at once, as if the machine had stood still, then lets the game run.
     void jump(double seconds);
     void close_window();
     void pause_key();
-    // Hands the turn to the game until it waits with nothing to do, or ends.
+    // Hands the game the turn (rule 1).
     void settle();
 
     // The last frame that reached the window: row `r` as 80 bytes, or trimmed of trailing spaces.
