@@ -17,7 +17,7 @@ using namespace dk;
 class StillClock final : public screen::Clock {
 public:
     double now() override { return 36000.0; }
-    void wait(std::unique_lock<std::mutex>&, std::condition_variable&, std::optional<double>, std::size_t,
+    void wait(std::unique_lock<std::mutex>&, std::condition_variable&, std::optional<double>,
               const std::function<bool()>&) override {}
 };
 

@@ -3,6 +3,7 @@
 #include "screen/keys.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace dk::platform {
 
@@ -19,27 +20,28 @@ bool HeadlessHost::message_box(screen::MessageBoxKind kind, std::string_view t, 
     return message_box_answer;
 }
 
-// A timed sleep passes at once (the clock jumps to its end) while the program is working off
-// queued key events, while it lies within the time the test granted, or, at most three times,
-// until a paced loop has presented a frame of its own since it got the turn. Otherwise the test
-// gets the turn. So a frame-paced loop shows its next frame before the test looks.
 void VirtualClock::wait(std::unique_lock<std::mutex>& lock, std::condition_variable&, std::optional<double> until,
-                        std::size_t key_events_waiting, const std::function<bool()>& wake) {
+                        const std::function<bool()>& wake) {
     if (wake()) return;
-    const bool animating = !harness_.runtime_.auto_display() &&
-                           harness_.host_.frames_presented != harness_.frames_at_resume_;
-    constexpr int free_sleeps_without_frame = 3;  // a loop that never presents still yields
-    const bool working_off_keys = key_events_waiting > 0 && key_events_waiting < harness_.key_events_at_last_sleep_;
-    harness_.key_events_at_last_sleep_ = key_events_waiting;
-    const bool may_sleep_on = until && (working_off_keys || *until <= budget_end_ ||
-                              (!animating && harness_.free_sleeps_++ < free_sleeps_without_frame));
-    if (may_sleep_on) {
-        now_ = std::max(now_, *until);
-        return;
-    }
-    lock.unlock();
-    harness_.park_game();
+    lock.unlock();  // the harness reads the runtime, which takes this lock
+    harness_.sleep_or_block(until);
     lock.lock();
+}
+
+void GameHarness::sleep_or_block(std::optional<double> until) {
+    const bool passes = until && (keys_pay_for_sleep() || (advance_end_ && *until <= *advance_end_));
+    if (passes)
+        clock_.now_ = std::max(clock_.now_, *until);
+    else
+        park_game();
+}
+
+// Rule 4; counts the waiting key events at every sleep.
+bool GameHarness::keys_pay_for_sleep() {
+    const std::size_t waiting = runtime_.key_events_waiting();
+    const std::optional<std::size_t> before = std::exchange(key_events_at_last_sleep_, waiting);
+    if (waiting > 0) return !before || waiting < *before;
+    return waiting < before.value_or(key_events_at_turn_start_) && runtime_.auto_display();
 }
 
 GameHarness::GameHarness(Game game, double start, std::function<void(const screen::Frame&)> on_present)
@@ -71,9 +73,8 @@ void GameHarness::park_game() {
 
 void GameHarness::run_game() {
     if (ended_) return;
-    frames_at_resume_ = host_.frames_presented;
-    free_sleeps_ = 0;
-    key_events_at_last_sleep_ = SIZE_MAX;
+    key_events_at_turn_start_ = runtime_.key_events_waiting();
+    key_events_at_last_sleep_.reset();
     {
         std::unique_lock lock(turn_mutex_);
         game_turn_ = true;
@@ -113,9 +114,11 @@ void GameHarness::press_extended(int scan_code, bool enters_text_queue) {
 }
 
 void GameHarness::advance(double seconds) {
-    clock_.budget_end_ = clock_.now_ + seconds;
+    const double end = clock_.now_ + seconds;
+    advance_end_ = end;
     settle();
-    clock_.now_ = std::max(clock_.now_, clock_.budget_end_);
+    advance_end_.reset();
+    clock_.now_ = std::max(clock_.now_, end);
 }
 
 void GameHarness::jump(double seconds) {

@@ -1,9 +1,20 @@
 #pragma once
 // The platform without a window, and the harness that plays a game routine on it with a virtual
-// clock and a scripted keyboard. The test and the game take turns: every call that hands keys or
-// time to the game returns once the game waits with nothing left to do, or has ended.
+// clock and a scripted keyboard. Its rules:
+//  1. The game runs until it blocks. The constructor, settle, and each call that gives it keys,
+//     time or a request (but key_down and key_up, which only queue) hand it the turn, and return
+//     once it waits for a key it has not got, sleeps where neither rule 3 nor rule 4 lets the
+//     sleep pass, or ends.
+//  2. Time passes only in the game's turn: a sleep that passes moves the clock to its end at once.
+//     `jump` moves the clock before the turn, as if the machine had stood still.
+//  3. `advance(s)` lets every sleep pass that ends within s seconds; the clock then stands at
+//     least s seconds on.
+//  4. Key events pay for the frames that show them. While key events wait, a sleep passes if it
+//     is the game's first in this turn or fewer wait than at its previous one: a paced loop takes
+//     one a frame, so the clock moves one frame period for each. Once the game has taken the
+//     last, one sleep more passes while automatic display is on: a paced loop that the keys
+//     started (the command reader after Enter) shows its first frame.
 #include <condition_variable>
-#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -45,19 +56,18 @@ public:
 
 class GameHarness;
 
-// Time that moves only when the program sleeps while it has work, or when the test advances it.
+// The harness's clock: it reads the virtual time and hands every wait to the harness.
 class VirtualClock final : public screen::Clock {
 public:
-    explicit VirtualClock(GameHarness& harness, double start) : harness_(harness), now_(start) {}
+    VirtualClock(GameHarness& harness, double start) : harness_(harness), now_(start) {}
     double now() override { return now_; }
     void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, std::optional<double> until,
-              std::size_t key_events_waiting, const std::function<bool()>& wake) override;
+              const std::function<bool()>& wake) override;
 
 private:
     friend class GameHarness;
     GameHarness& harness_;
     double now_;
-    double budget_end_ = 0;  // the program may sleep freely up to this reading
 };
 
 class GameHarness {
@@ -81,13 +91,13 @@ public:
     // Low-level key input without a turn; call settle() after.
     void key_down(int code, std::string_view typed);
     void key_up(int code);
-    // Lets `seconds` of virtual time pass while the game runs.
+    // Lets `seconds` of virtual time pass while the game runs (rule 3).
     void advance(double seconds);
     // Moves the clock on by `seconds` at once, as if the machine had stood still, then lets the game run.
     void jump(double seconds);
     void close_window();
     void pause_key();
-    // Hands the turn to the game until it waits with nothing to do, or ends.
+    // Hands the game the turn (rule 1).
     void settle();
 
     // The last frame that reached the window: row `r` as 80 bytes, or trimmed of trailing spaces.
@@ -105,6 +115,9 @@ public:
 
 private:
     friend class VirtualClock;
+    // Game side: a sleep until `until` passes by rules 3 and 4, or the game blocks.
+    void sleep_or_block(std::optional<double> until);
+    bool keys_pay_for_sleep();
     void park_game();  // game side: give the turn back and wait for it
     void run_game();   // test side
 
@@ -114,9 +127,9 @@ private:
     std::mutex turn_mutex_;
     std::condition_variable turn_cv_;
     bool game_turn_ = true;
-    int frames_at_resume_ = 0;
-    int free_sleeps_ = 0;
-    std::size_t key_events_at_last_sleep_ = SIZE_MAX;
+    std::optional<double> advance_end_;  // while `advance` runs
+    std::size_t key_events_at_turn_start_ = 0;
+    std::optional<std::size_t> key_events_at_last_sleep_;  // in this turn
     bool ended_ = false;
     std::optional<int> exit_code_;
     std::thread thread_;

@@ -23,7 +23,7 @@ double SteadyClock::now() {
 }
 
 void SteadyClock::wait(std::unique_lock<std::mutex>& lock, std::condition_variable& cv, std::optional<double> until,
-                       std::size_t /*key_events_waiting*/, const std::function<bool()>& wake) {
+                       const std::function<bool()>& wake) {
     if (!until) {
         cv.wait(lock, wake);
         return;

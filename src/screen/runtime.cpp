@@ -185,7 +185,7 @@ bool Runtime::block_until(std::optional<double> until, const std::function<bool(
         std::unique_lock lock(input_mutex_);
         if (ready()) return true;
         if (until && clock_.now() >= *until) return false;
-        clock_.wait(lock, input_cv_, until, key_events_.size(), [&] { return ready() || events_flagged(); });
+        clock_.wait(lock, input_cv_, until, [&] { return ready() || events_flagged(); });
     }
 }
 
@@ -197,7 +197,7 @@ void Runtime::handle_line_events() {
             publish_if_auto();
             lock.lock();
             while (paused_ && !stop_requested_)
-                clock_.wait(lock, input_cv_, std::nullopt, 0, [&] { return !paused_ || stop_requested_; });
+                clock_.wait(lock, input_cv_, std::nullopt, [&] { return !paused_ || stop_requested_; });
         }
         if (stop_requested_) throw ProgramExit(0);
     }
