@@ -14,7 +14,7 @@ void HeadlessHost::present(const screen::Frame& f) {
 }
 void HeadlessHost::set_title(std::string_view t) { title = std::string(t); }
 void HeadlessHost::set_icon() { icon_set = true; }
-void HeadlessHost::set_text_rows(int rows) { text_rows = rows; }
+void HeadlessHost::set_text_rows(int) {}  // each frame carries its own rows
 bool HeadlessHost::message_box(screen::MessageBoxKind kind, std::string_view t, std::string_view text) {
     message_boxes.push_back({kind, std::string(t), std::string(text)});
     return message_box_answer;

@@ -46,7 +46,6 @@ public:
     screen::Frame frame;
     std::string title = "Untitled";
     bool icon_set = false;
-    int text_rows = screen::startup_rows;
     int frames_presented = 0;
     std::vector<MessageBoxRecord> message_boxes;
     bool message_box_answer = true;
