@@ -2,7 +2,7 @@
 // The platform without a window, and the harness that plays a game routine on it with a virtual
 // clock and a scripted keyboard. Its rules:
 //  1. The game runs until it blocks. The constructor, settle, and each call that gives it keys,
-//     time or a request (but key_down and key_up, which only queue) hand it the turn, and return
+//     time or a request (except key_down and key_up, which only queue) hand it the turn, and return
 //     once it waits for a key it has not got, sleeps where neither rule 3 nor rule 4 lets the
 //     sleep pass, or ends.
 //  2. Time passes only in the game's turn: a sleep that passes moves the clock to its end at once.

@@ -112,7 +112,7 @@ bool MessageBoxes::show(screen::MessageBoxKind kind, std::string_view title, std
 void MessageBoxes::stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
-    if (running_ > 0) kill(-running_, SIGTERM);
+    if (running_ > 0) kill(running_, SIGTERM);
 }
 
 MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std::optional<std::string_view> input,
@@ -137,19 +137,14 @@ pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (input_fd >= 0) posix_spawn_file_actions_adddup2(&actions, input_fd, STDIN_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);  // its own group: stop() ends it whole
-    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
     {
         std::lock_guard lock(mutex_);
-        if (!stopped_ && posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), env.data()) == 0)
+        if (!stopped_ && posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), env.data()) == 0)
             running_ = pid;
         else
             pid = 0;
     }
-    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }

@@ -49,7 +49,7 @@ private:
 
     DialogPrograms programs_;
     std::mutex mutex_;
-    pid_t running_ = 0;  // the dialog's process (and process group), 0 when none
+    pid_t running_ = 0;  // the dialog's process, 0 when none
     bool stopped_ = false;
 };
 

@@ -19,7 +19,7 @@ public:
     virtual void set_icon() = 0;
     // The text screen changed size (25 or 30 rows); the window follows.
     virtual void set_text_rows(int rows) = 0;
-    // Shows a modal message box; true for Yes (or Ok).
+    // Shows a modal message box; true for Yes (or Ok), false for No or when a stop ended the box.
     virtual bool message_box(MessageBoxKind kind, std::string_view title, std::string_view text) = 0;
 };
 

@@ -209,7 +209,7 @@ void Runtime::raise_runtime_error(RuntimeError error, CallSite at) {
     set_pending_error(error, at);
 }
 
-// Keeps the first error should an operation fail twice before the check.
+// Keeps the first error should one operation fail twice.
 void Runtime::set_pending_error(RuntimeError error, CallSite at) {
     if (pending_error_) return;
     pending_error_ = error;

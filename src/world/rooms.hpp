@@ -438,7 +438,8 @@ constexpr bool rooms_fit_the_screen() {
     for (int number = 1; number <= room_count; ++number) {
         const Room& r = room(number);
         const std::span<const std::string_view> lines = description_lines(r);
-        if (lines.size() < 3 || 2 + r.title.size() > static_cast<std::size_t>(r.rule_width)) return false;
+        if (lines.size() < 3 || r.rule_width > 80 || 2 + r.title.size() > static_cast<std::size_t>(r.rule_width))
+            return false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool full = i == 1 && (number == 6 || number == 8);
             if (!screen::is_screen_text(lines[i]) || (full ? lines[i].size() != 80 : lines[i].size() > 79)) return false;

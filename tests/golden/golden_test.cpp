@@ -150,7 +150,6 @@ private:
         }
     }
 
-    std::unique_ptr<GameHarness> game_;
     std::optional<screen::Frame> last_frame_;
     std::string step_;
     std::string title_;
@@ -158,6 +157,7 @@ private:
     int frames_ = 0;
     bool end_noted_ = false;
     std::ostringstream out_;
+    std::unique_ptr<GameHarness> game_;  // last, so it ends before what record() writes to
 };
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -189,7 +189,7 @@ std::string first_difference(const std::string& expected, const std::string& act
     if (w.size() > 3 && g.size() > 3 && w[2] == '|' && g[2] == '|') {
         std::size_t at = 0;
         while (at < w.size() && at < g.size() && w[at] == g[at]) ++at;
-        where += ", row " + w.substr(0, 2) + ", column " + std::to_string(code_points(w.substr(3, at - 3)) + 1);
+        where += ", row " + w.substr(0, 2) + ", column " + std::to_string(code_points(w.substr(3, std::max<std::size_t>(at, 3) - 3)) + 1);
     }
     return where + "\n  expected: " + w + "\n  actual:   " + g;
 }

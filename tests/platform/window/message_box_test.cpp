@@ -199,10 +199,17 @@ TEST_F(FakeDialog, StopEndsTheDialogOnShowAndRefusesLaterOnes) {
     const std::string pid_file = (dir / "pid").string();
     MessageBoxes boxes({make_program("zenity", "echo $$ > '" + pid_file + "'\nexec sleep 60"), make_program("xmessage")});
     auto answer = std::async(std::launch::async, [&] { return boxes.show(MessageBoxKind::ok, "t", "m"); });
-    while (!fs::exists(pid_file) || fs::file_size(pid_file) == 0)
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fs::exists(pid_file) || fs::file_size(pid_file) == 0) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            boxes.stop();
+            FAIL() << "the fake dialog never started";
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     pid_t pid = 0;
     std::ifstream(pid_file) >> pid;
+    ASSERT_GT(pid, 0);
     boxes.stop();
     EXPECT_FALSE(answer.get());  // never returns while the dialog lives
     EXPECT_NE(::kill(pid, 0), 0);  // reaped: gone
