@@ -44,7 +44,10 @@ class Program:
     def __init__(self, *cmd, title, **popen):
         self.proc = subprocess.Popen(cmd, **({"stdout": subprocess.DEVNULL} | popen))
         self.window = wait_for(f"a window titled {title!r}", lambda: self.find(title))
-        run("xdotool", "mousemove", "--sync", "100", "100")  # no window manager: focus follows the pointer
+        # No window manager: focus follows the pointer. The server keeps it where the last test left
+        # it, and --sync waits for a move, so it goes elsewhere first.
+        run("xdotool", "mousemove", "1", "1")
+        run("xdotool", "mousemove", "--sync", "100", "100")
 
     def find(self, title):
         out = run("xdotool", "search", "--name", f"^{title}$", check=False).split()
@@ -271,7 +274,7 @@ class RealGame(unittest.TestCase):
     def play_short_game(self, game):
         """Prologue, one move, quit: the journey every player makes."""
         self.assertEqual(game.title(), "Dunmarrow Keep - v1.0")
-        self.assertEqual(game.size(), (640, 480))
+        wait_for("640x480", lambda: game.size() == (640, 480))  # the title is set before the mode
         game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
         game.keys("x", "x", "x", "x")
         s = game.wait_screen(30, lambda s: row(s, 18).startswith(b"__The Foreboding Gate _"), "room 1")
@@ -345,7 +348,8 @@ class RealGame(unittest.TestCase):
 def x_server(width, height):
     """An Xvfb screen of the given size, with no window manager, as DISPLAY while in use."""
     display, before = free_display(), os.environ.get("DISPLAY")
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                             "-noreset"],  # a reset when the last client leaves refuses the next one
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         os.environ["DISPLAY"] = f":{display}"
