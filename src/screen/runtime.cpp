@@ -97,13 +97,14 @@ void Runtime::copy_page(int from, int to, CallSite at) {
 void Runtime::display_now() {
     check_line_events();
     auto_display_ = false;
-    screen_.snapshot(frame_);
-    published_version_ = screen_.version();
-    host_.present(frame_);
+    publish();
 }
 
 void Runtime::publish_if_auto() {
-    if (!auto_display_ || published_version_ == screen_.version()) return;
+    if (auto_display_ && published_version_ != screen_.version()) publish();
+}
+
+void Runtime::publish() {
     screen_.snapshot(frame_);
     published_version_ = screen_.version();
     host_.present(frame_);
@@ -192,14 +193,14 @@ bool Runtime::block_until(std::optional<double> until, const std::function<bool(
 void Runtime::handle_line_events() {
     {
         std::unique_lock lock(input_mutex_);
-        if (paused_ && !stop_requested_) {
+        const auto pausing = [&] { return flag_set(pause_flag) && !flag_set(stop_flag); };
+        if (pausing()) {
             lock.unlock();
             publish_if_auto();
             lock.lock();
-            while (paused_ && !stop_requested_)
-                clock_.wait(lock, input_cv_, std::nullopt, [&] { return !paused_ || stop_requested_; });
+            while (pausing()) clock_.wait(lock, input_cv_, std::nullopt, [&] { return !pausing(); });
         }
-        if (stop_requested_) throw ProgramExit(0);
+        if (flag_set(stop_flag)) throw ProgramExit(0);
     }
     if (pending_error_) report_error();
 }
@@ -255,9 +256,8 @@ void Runtime::report_failure(std::string_view what) { host_.message_box(MessageB
 void Runtime::key_pressed(int code, std::string_view typed) {
     {
         std::lock_guard lock(input_mutex_);
-        if (paused_) {
-            paused_ = false;  // the key that ends a pause is swallowed
-            flagged_.fetch_and(~pause_flag, std::memory_order_release);
+        if (flag_set(pause_flag)) {
+            flagged_.fetch_and(~pause_flag, std::memory_order_release);  // the key that ends a pause is swallowed
         } else {
             ++presses_;
             if (code != 0) key_events_.push(code);
@@ -278,7 +278,6 @@ void Runtime::key_released(int code) {
 void Runtime::request_stop() {
     {
         std::lock_guard lock(input_mutex_);
-        stop_requested_ = true;
         flagged_.fetch_or(stop_flag, std::memory_order_release);
     }
     input_cv_.notify_all();
@@ -287,7 +286,6 @@ void Runtime::request_stop() {
 void Runtime::request_pause() {
     {
         std::lock_guard lock(input_mutex_);
-        paused_ = true;
         flagged_.fetch_or(pause_flag, std::memory_order_release);
     }
     input_cv_.notify_all();

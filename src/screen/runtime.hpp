@@ -144,11 +144,13 @@ private:
     // What makes the check look closer, one bit each in flagged_.
     static constexpr unsigned stop_flag = 1, pause_flag = 2, error_flag = 4;
 
-    bool events_flagged() const { return stop_requested_ || paused_; }
+    bool flag_set(unsigned flag) const { return (flagged_.load(std::memory_order_acquire) & flag) != 0; }
+    bool events_flagged() const { return flag_set(stop_flag | pause_flag); }
     void handle_line_events();
     void set_pending_error(RuntimeError error, CallSite at);
     // Sleeps until `ready()` (read under the input lock) or `until`; true when ready.
     bool block_until(std::optional<double> until, const std::function<bool()>& ready);
+    void publish();  // hands the page to the host as the newest frame
     void publish_if_auto();
     void report_error();
 
@@ -167,9 +169,9 @@ private:
     TextKeyQueue text_keys_;
     KeyEventQueue key_events_;
     std::uint64_t presses_ = 0;  // every key down, modifiers included
-    bool stop_requested_ = false;
-    bool paused_ = false;
-    std::atomic<unsigned> flagged_{0};  // stop, pause or pending error: the cheap check reads only this
+    // Stop, pause and a pending error, one bit each; written under the input lock but for the
+    // error bit, which only the program thread touches. The cheap check reads only this.
+    std::atomic<unsigned> flagged_{0};
 };
 
 // Runs `game` on the calling thread until the program ends; returns the process exit code.
