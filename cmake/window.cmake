@@ -28,11 +28,12 @@ add_custom_command(
 add_library(dk_glyphs STATIC ${DK_GLYPHS_CPP})
 dk_expose(dk_glyphs platform)
 
-# Pure platform parts (pictures, key mapping, message boxes): no window needed to test them.
+# Pure platform parts (pictures, key mapping, message boxes, process set-up): no window needed to test them.
 add_library(dk_platform_core STATIC
   src/platform/picture.cpp
   src/platform/key_map.cpp
-  src/platform/message_box.cpp)
+  src/platform/message_box.cpp
+  src/platform/process.cpp)
 target_include_directories(dk_platform_core PUBLIC ${X11_INCLUDE_DIR})
 dk_expose(dk_platform_core platform)
 target_link_libraries(dk_platform_core PUBLIC dk_screen dk_glyphs PRIVATE dk_warnings)

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "adventure/game_main.hpp"
+#include "platform/process.hpp"
 #include "platform/window.hpp"
 #include "screen/clock.hpp"
 #include "screen/runtime.hpp"
 
 int main() {
-    dk::platform::open_missing_standard_streams();
+    dk::platform::prepare_process();
     dk::platform::enter_program_folder();
     // The game leaves no files behind: keep the GL driver's shader cache off.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);

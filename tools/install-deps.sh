@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_packages=(cmake g++ ninja-build pkg-config freeglut3-dev libglew-dev libgl-dev libglu1-mesa-dev
               libx11-dev zlib1g-dev console-setup-linux libgl1-mesa-dri zenity)
-test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils strace python3 clang libclang-rt-14-dev)
+test_packages=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps x11-utils x11-xserver-utils openbox strace python3
+               clang libclang-rt-14-dev)
 
 packages=("${run_packages[@]}")
 [ "${1:-run}" = test ] && packages+=("${test_packages[@]}")

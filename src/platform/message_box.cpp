@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,46 @@ namespace {
 // Both programs are made to exit with these for their answers: zenity also exits with 1 when it
 // cannot open the display, so 1 must never be read as an answer.
 constexpr int status_yes = 0, status_no = 20;
+
+// A dialog that ignores SIGTERM gets this long before SIGKILL, in steps of `grace_step_ms`.
+constexpr long grace_ms = 500, grace_step_ms = 10;
+
+// Shared with the fatal-signal handler, so lock-free: the process group of the dialog on show (0
+// when none), whether the program is ending by a signal (no dialog may start then), and whether a
+// dialog is being started at this moment.
+std::atomic<pid_t> dialog_group{0};
+std::atomic<bool> ending_by_signal{false}, dialog_starting{false};
+static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+void sleep_one_step() {
+    const timespec step{0, grace_step_ms * 1000000};
+    nanosleep(&step, nullptr);
+}
+
+// Ends every process of a dialog's group, the programs it started included: SIGTERM, then
+// SIGKILL to whatever is left after the grace. Async-signal-safe.
+void end_group(pid_t group) {
+    kill(-group, SIGTERM);
+    for (long waited = 0; waited < grace_ms; waited += grace_step_ms) {
+        if (kill(-group, 0) != 0) return;  // every member gone
+        sleep_one_step();
+    }
+    kill(-group, SIGKILL);
+}
+
+// INT, TERM and HUP end the dialog's group, then the program by the same signal. A dialog being
+// started meanwhile is waited for, and none starts after.
+void end_dialog_then_die(int signal_number) {
+    const int saved_errno = errno;
+    ending_by_signal.store(true);
+    for (long waited = 0; dialog_starting.load() && waited < grace_ms; waited += grace_step_ms) sleep_one_step();
+    if (const pid_t group = dialog_group.load()) end_group(group);
+    raise(signal_number);  // the disposition is the default again: dies once the handler returns
+    errno = saved_errno;
+}
+
+// The signals that end a dialog along with the program.
+constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Writes all of `data` to `fd` with SIGPIPE held back on this thread, so a dialog that quits
 // without reading cannot kill the process.
@@ -77,6 +118,18 @@ std::string program_search_path() {
 
 }  // namespace
 
+void end_dialogs_with_the_program() {
+    for (const int signal_number : fatal_signals) {
+        struct sigaction action {};
+        if (sigaction(signal_number, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;  // nohup
+        action = {};
+        action.sa_handler = end_dialog_then_die;
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
 std::optional<std::string> find_program(std::string_view name, std::string_view path) {
     if (name.find('/') != std::string_view::npos) return std::string(name);
     for (;;) {
@@ -110,9 +163,15 @@ bool MessageBoxes::show(screen::MessageBoxKind kind, std::string_view title, std
 }
 
 void MessageBoxes::stop() {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-    if (running_ > 0) kill(running_, SIGTERM);
+    pid_t group = 0;
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        if (running_ <= 0) return;
+        group = running_;
+        kill(-group, SIGTERM);  // while the leader cannot be reaped, so its id is still ours
+    }
+    end_group(group);  // the rest of the group, and a leader that ignores SIGTERM
 }
 
 MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std::optional<std::string_view> input,
@@ -128,7 +187,7 @@ MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std:
     }
     if (pid > 0) return wait_for(pid);
     std::lock_guard lock(mutex_);
-    return {stopped_, std::nullopt};
+    return {stopped_ || ending_by_signal.load(), std::nullopt};
 }
 
 pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string>& argv, int input_fd,
@@ -137,14 +196,39 @@ pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (input_fd >= 0) posix_spawn_file_actions_adddup2(&actions, input_fd, STDIN_FILENO);
+    // A process group of its own, so everything the dialog starts can be ended with it; SIGPIPE,
+    // which the program ignores, at its default; and no signal blocked.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // The fatal-signal handler runs on another thread meanwhile, and waits until the dialog is
+    // known or has not started.
+    sigset_t fatal, previous;
+    sigemptyset(&fatal);
+    for (const int signal_number : fatal_signals) sigaddset(&fatal, signal_number);
+    pthread_sigmask(SIG_BLOCK, &fatal, &previous);
     pid_t pid = 0;
     {
         std::lock_guard lock(mutex_);
-        if (!stopped_ && posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), env.data()) == 0)
+        dialog_starting.store(true);
+        if (!stopped_ && !ending_by_signal.load() &&
+            posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), env.data()) == 0) {
             running_ = pid;
-        else
+            dialog_group.store(pid);
+        } else {
             pid = 0;
+        }
+        dialog_starting.store(false);
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -158,7 +242,9 @@ MessageBoxes::Ended MessageBoxes::wait_for(pid_t pid) {
     {
         std::lock_guard lock(mutex_);
         running_ = 0;
-        stopped = stopped_;
+        pid_t shown = pid;
+        dialog_group.compare_exchange_strong(shown, 0);
+        stopped = stopped_ || ending_by_signal.load();  // ended, not failed: no fallback box
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)

@@ -23,8 +23,13 @@ struct DialogPrograms {
 // skipped, so the current folder is never searched. A name with a slash is taken as it is.
 std::optional<std::string> find_program(std::string_view name, std::string_view path);
 
-// Shows message boxes on the calling thread, one at a time. stop(), from any thread, ends the
-// box on show and refuses every later one.
+// Makes SIGINT, SIGTERM and SIGHUP end the dialog on show, with every process it started, before
+// they end the program; a signal the program was started with ignored stays ignored.
+void end_dialogs_with_the_program();
+
+// Shows message boxes on the calling thread, one at a time, each dialog in a process group of its
+// own. stop(), from any thread, ends the box on show (its whole group: SIGTERM, then SIGKILL
+// after half a second) and refuses every later one.
 class MessageBoxes {
 public:
     explicit MessageBoxes(DialogPrograms programs = {}) : programs_(std::move(programs)) {}

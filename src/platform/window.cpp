@@ -8,16 +8,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -87,6 +85,44 @@ double seconds_now() {
 
 void glut_warning(const char*, va_list) {}
 
+bool x_error_seen = false;  // window thread only
+
+int note_x_error(_XDisplay*, XErrorEvent*) {
+    x_error_seen = true;
+    return 0;
+}
+
+// A property of 32-bit items of `type`; empty when it is absent or the window is gone.
+std::vector<unsigned long> window_property(_XDisplay* display, unsigned long window, Atom property, Atom type) {
+    x_error_seen = false;
+    const XErrorHandler previous = XSetErrorHandler(note_x_error);
+    Atom actual_type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual_type, &format,
+                                          &count, &left, &data);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    std::vector<unsigned long> items;
+    if (status == Success && !x_error_seen && data && format == 32 && actual_type == type) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+        items.assign(values, values + count);
+    }
+    if (data) XFree(data);
+    return items;
+}
+
+// A lost X connection, seen on either connection by whichever thread notices first: one line,
+// code 1, and no exit handlers run under the other threads.
+int display_lost(_XDisplay*) {
+    static std::atomic_flag reported;
+    if (!reported.test_and_set())
+        std::fprintf(stderr, "%s: lost the connection to the X display\n", std::string(screen::program_file_name).c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 struct GlutCallbacks {
@@ -101,21 +137,8 @@ struct GlutCallbacks {
     }
 };
 
-void enter_program_folder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) std::filesystem::current_path(exe.parent_path(), error);
-}
-
-void open_missing_standard_streams() {
-    for (int fd = 0; fd <= 2; ++fd)
-        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
-            const int opened = open("/dev/null", O_RDWR);  // the lowest free descriptor: fd
-            if (opened > fd) close(opened);
-        }
-}
-
 WindowHost::WindowHost() {
+    XSetIOErrorHandler(display_lost);
     key_display_ = XOpenDisplay(nullptr);
     if (!key_display_) throw std::runtime_error("cannot open the X display (is DISPLAY set?)");
     wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -147,6 +170,7 @@ WindowHost::WindowHost() {
     can_generate_mipmaps_ = glew && (GLEW_VERSION_1_4 || GLEW_SGIS_generate_mipmap);
 
     XSelectInput(key_display_, window_, KeyPressMask | KeyReleaseMask | FocusChangeMask | EnterWindowMask);
+    XSelectInput(key_display_, DefaultRootWindow(key_display_), StructureNotifyMask);  // the screen's size
     XkbSetDetectableAutoRepeat(key_display_, True, nullptr);
     XFlush(key_display_);
 
@@ -224,14 +248,14 @@ int WindowHost::run(screen::Runtime& runtime, const std::function<int()>& progra
 
 void WindowHost::event_loop() {
     while (!closed_ && !stopping_ && !program_done_.load(std::memory_order_acquire)) {
-        read_keys();
+        read_events();
         if (stopping_) break;
         apply_requests();
+        apply_full_screen();
         // Carries out the GLUT requests just made and handles exposure, size and close;
         // FreeGLUT's own key events are ignored.
         glutMainLoopEvent();
         if (closed_) break;
-        if (restore_size_after_full_screen()) continue;  // the next glutMainLoopEvent carries it out
         wait_for_events(draw_if_due());
     }
 }
@@ -272,22 +296,67 @@ void WindowHost::set_icon_now() {
     XFlush(gl_display_);
 }
 
-void WindowHost::toggle_full_screen() {
-    glutFullScreenToggle();
-    full_screen_ = !full_screen_;
-    restore_size_ = !full_screen_;
-}
-
-// FreeGLUT puts back the size from before full screen when it carries out the toggle, which may
-// be the start size: once it has, the size of the current screen mode is asked for.
-bool WindowHost::restore_size_after_full_screen() {
-    if (!restore_size_ || glutGet(GLUT_FULL_SCREEN)) return false;
-    restore_size_ = false;
+void WindowHost::apply_full_screen() {
+    if (full_screen_ == shown_full_screen_) return;
+    shown_full_screen_ = full_screen_;
+    if (full_screen_) {
+        full_screen_by_wm_ = window_manager_does_full_screen();
+        if (full_screen_by_wm_) {
+            send_full_screen_state(true);
+        } else {
+            saved_x_ = glutGet(GLUT_WINDOW_X);
+            saved_y_ = glutGet(GLUT_WINDOW_Y);
+            cover_the_screen();
+        }
+        return;
+    }
+    if (full_screen_by_wm_) send_full_screen_state(false);
+    else glutPositionWindow(saved_x_, saved_y_);
+    // The window manager puts back the size from before full screen, which may be the start size.
     glutReshapeWindow(picture_width, picture_height(text_rows_));
-    return true;
 }
 
-void WindowHost::read_keys() {
+// A window manager that keeps windows full screen on request: it names a live check window and
+// lists the full-screen state as supported. Asked at each switch, as one may start or stop.
+bool WindowHost::window_manager_does_full_screen() {
+    _XDisplay* d = key_display_;
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const std::vector<unsigned long> wm = window_property(d, DefaultRootWindow(d), check, XA_WINDOW);
+    if (wm.empty() || window_property(d, wm[0], check, XA_WINDOW) != wm) return false;
+    const std::vector<unsigned long> supported =
+        window_property(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM);
+    return std::ranges::find(supported, XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False)) != supported.end();
+}
+
+// Asks the window manager to add or remove the full-screen state; never to toggle it, so a quick
+// series of requests ends in the state of the last one.
+void WindowHost::send_full_screen_state(bool on) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(gl_display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = on ? 1 : 0;  // add, remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(gl_display_, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 1;  // asked by an application
+    XSendEvent(gl_display_, DefaultRootWindow(gl_display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(gl_display_);
+}
+
+// Without a window manager the window itself covers the screen, at the size the screen has now.
+void WindowHost::cover_the_screen() {
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(key_display_, DefaultRootWindow(key_display_), &root, &x, &y, &width, &height, &border, &depth))
+        return;
+    glutPositionWindow(0, 0);
+    glutReshapeWindow(static_cast<int>(width), static_cast<int>(height));
+}
+
+void WindowHost::read_events() {
+    const Window root = DefaultRootWindow(key_display_);
     while (!stopping_ && XPending(key_display_) > 0) {
         XEvent event;
         XNextEvent(key_display_, &event);
@@ -295,6 +364,9 @@ void WindowHost::read_keys() {
         else if (event.type == KeyRelease) key_up(event);
         else if (event.type == FocusOut) release_all_keys();
         else if (event.type == FocusIn || event.type == EnterNotify) release_keys_let_go_elsewhere();
+        else if (event.type == ConfigureNotify && event.xconfigure.window == root && shown_full_screen_ &&
+                 !full_screen_by_wm_)
+            cover_the_screen();  // the screen changed size under a full-screen window
     }
 }
 

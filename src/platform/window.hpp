@@ -18,13 +18,6 @@ union _XEvent;
 
 namespace dk::platform {
 
-// Makes the program's folder the current directory.
-void enter_program_folder();
-
-// Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no connection
-// opened later takes one of them and receives what is written to standard error.
-void open_missing_standard_streams();
-
 class WindowHost final : public screen::Host {
 public:
     // Opens the display and shows the 640x400 window titled "Untitled"; throws
@@ -58,7 +51,8 @@ private:
     // Sleeps until an X event, a wake-up, or `timeout_ms` (-1: no limit).
     void wait_for_events(int timeout_ms);
     void apply_requests();
-    void read_keys();
+    // Keys, focus and pointer changes on our connection, and changes of the screen's size.
+    void read_events();
     void key_down(_XEvent& event);
     void key_up(_XEvent& event);
     void release_all_keys();
@@ -68,9 +62,14 @@ private:
     int draw_if_due();
     void draw(const screen::Frame& frame);
     bool prepare_scaled_target(int width, int height);
-    void toggle_full_screen();
-    // True when it asked for the screen mode's size after leaving full screen.
-    bool restore_size_after_full_screen();
+    // Full screen: each Alt+Enter flips what is wanted, and once per pass of the event loop the
+    // window is brought to it, so no press of a burst is lost and the window always is what the
+    // program believes.
+    void toggle_full_screen() { full_screen_ = !full_screen_; }
+    void apply_full_screen();
+    bool window_manager_does_full_screen();
+    void send_full_screen_state(bool on);
+    void cover_the_screen();
     void set_icon_now();
 
     screen::Runtime* runtime_ = nullptr;
@@ -96,8 +95,10 @@ private:
     bool needs_redraw_ = true;
     bool closed_ = false;
     bool stopping_ = false;
-    bool full_screen_ = false;
-    bool restore_size_ = false;  // left full screen; the mode's size is still to be asked for
+    bool full_screen_ = false;        // what the presses ask for
+    bool shown_full_screen_ = false;  // what the window was last made
+    bool full_screen_by_wm_ = false;  // a window manager keeps it full screen, else its size is ours
+    int saved_x_ = 0, saved_y_ = 0;   // where it stood before it was sized to the screen
     int text_rows_ = screen::startup_rows;
     int window_width_ = 640, window_height_ = 400;
     double last_draw_ = -1;

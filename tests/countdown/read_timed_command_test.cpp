@@ -101,20 +101,42 @@ std::string reference_countdown(long double time_left) {
     return out;
 }
 
-// From a start at 36000.1 the subtraction misses many exact half seconds by a hair (3878.5 comes
-// out as 3878.4999999999927). The countdown must still show what the exact reading gives.
-TEST(Countdown, HalfSecondReadingsMatchTheReferenceArithmetic) {
+// The countdown against the reference arithmetic, at readings where the subtraction deadline -
+// reading misses the exact time left by a hair (from a start at 36000.1, 3878.5 comes out as
+// 3878.4999999999927). It departs from the literal arithmetic in two places, on purpose:
+// - the last half second before a whole minute shows that minute instead of "-0" or "-1";
+// - at a whole minute the subtraction can fall short (3840.0 as 3839.9999999999927), which the
+//   literal arithmetic shows as "64:-0". The reader rounds the time left to tenths first, the
+//   resolution of the reading, and shows "64: 0": a countdown never shows negative seconds.
+TEST(Countdown, HalfSecondAndWholeMinuteReadingsMatchTheReferenceArithmetic) {
     const double start = 36000.1;
     Prompt p(7200.0, 23, start);
-    for (const double time_left : {7199.5, 3878.5, 3878.4, 3877.5, 3600.5, 3599.7, 3599.5, 2047.5, 1000.5, 119.5,
-                                   60.5, 59.5, 30.5, 9.6, 0.5}) {
+    int whole_minutes_short = 0;
+    for (const double time_left : {7199.5, 7140.0, 3878.5, 3878.4, 3877.5, 3840.0, 3600.5, 3600.0, 3599.7, 3599.5,
+                                   2400.0, 2047.5, 1200.0, 1000.5, 120.0, 119.5, 60.5, 60.0, 59.5, 30.5, 9.6, 0.5}) {
         p.h.jump(start + (7200.0 - time_left) - p.h.now());
         const long long tenths_left = std::llround(time_left * 10);
-        std::string expected = reference_countdown(p.deadline - p.h.runtime().read_timer(0.1));
-        // The last half second before a whole minute shows that minute instead of "-0" or "-1".
-        if (tenths_left % 600 >= 595) expected = reference_countdown((tenths_left + 5) / 600 * 60);
+        const std::string literal = reference_countdown(p.deadline - p.h.runtime().read_timer(0.1));
+        std::string expected = literal;
+        if (tenths_left % 600 >= 595 || tenths_left % 600 == 0) {
+            expected = reference_countdown((tenths_left + 5) / 600 * 60);
+            if (tenths_left % 600 == 0 && literal != expected) ++whole_minutes_short;
+        }
         EXPECT_EQ(p.countdown(), expected) << time_left;
     }
+    EXPECT_GT(whole_minutes_short, 0) << "no whole-minute reading here falls short: the rows test nothing";
+}
+
+// The first frame shows the whole time limit, at every start time: the deadline is the reading
+// plus 7200, and the same reading subtracted again can come out a hair short of 7200.
+TEST(Countdown, TheFirstFrameShowsTheWholeLimitAtAnyStartTime) {
+    int short_starts = 0;
+    for (const double start : {0.0, 992.3, 30000.2, 30000.7, 36000.1, 43210.5, 79199.9}) {
+        Prompt p(7200.0, 23, start);
+        EXPECT_EQ(p.countdown(), " [   120: 0  ]") << start;
+        if (reference_countdown(p.deadline - p.h.runtime().read_timer(0.1)) != " [   120: 0  ]") ++short_starts;
+    }
+    EXPECT_GT(short_starts, 0) << "no start time here falls short: the rows test nothing";
 }
 
 TEST(Countdown, CountsDownAndLeavesTheCursorBelowIt) {

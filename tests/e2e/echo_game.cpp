@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/process.hpp"
 #include "platform/window.hpp"
 #include "screen/clock.hpp"
 #include "screen/runtime.hpp"
@@ -109,6 +110,7 @@ void edit_mode(Runtime& rt) {
 int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "wait";
     const bool edit = mode == "edit", ruled = mode == "ruled";
+    dk::platform::prepare_process();
     try {
         dk::platform::WindowHost window;
         dk::screen::SteadyClock clock;

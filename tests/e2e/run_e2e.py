@@ -5,6 +5,7 @@ import argparse
 import contextlib
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -14,6 +15,7 @@ import unittest
 ARGS = None
 CTRL_CODE = 0x100 + 0x1D  # the key-event code of Ctrl
 WAIT = 10.0  # upper bound for a condition to come true; never a speed check
+GONE = 2.0  # bound on the end of the program and its dialog: half a second of grace, then SIGKILL
 
 
 def free_display():
@@ -21,6 +23,24 @@ def free_display():
         if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
             return n
     raise RuntimeError("no free X display number")
+
+
+def alive(pid):
+    """True while the process runs; a zombie whose parent has gone may wait long for its reaper."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def read_text(path):
+    """The file's text without surrounding blanks; empty while it does not exist."""
+    try:
+        with open(path) as f:
+            return f.read().strip()
+    except FileNotFoundError:
+        return ""
 
 
 def run(*cmd, check=True):
@@ -247,27 +267,100 @@ class EchoGame(unittest.TestCase):
                 print(f"  {keys or 'WM_DELETE_WINDOW'}: ended in {seconds * 1000:.0f} ms", file=sys.stderr)
 
 
+    def test_full_screen_covers_the_screen_as_it_is_now(self):
+        """No window manager: full screen takes the screen's size when it starts and when it changes."""
+        if not shutil.which("xrandr"):
+            self.skipTest("xrandr missing")
+        with x_server(1920, 1200):
+            game = self.start()
+            run("xrandr", "--fb", "1280x960", check=False)  # it complains about the output, and resizes
+            game.keys("alt+Return")
+            wait_for("full screen at the new screen size", lambda: game.size() == (1280, 960))
+            s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 2x")
+            self.assertEqual(row(s, 1), b"ECHO READY")
+            run("xrandr", "--fb", "800x600", check=False)
+            wait_for("full screen following the smaller screen", lambda: game.size() == (800, 600))
+            game.keys("alt+Return")
+            wait_for("the window size back", lambda: game.size() == (640, 480))
+            game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 1x")
+            game.kill()
+
+    def test_full_screen_under_a_window_manager(self):
+        """A window manager keeps the window full screen, at the screen's size; a burst still counts
+        every press."""
+        if not shutil.which("openbox"):
+            self.skipTest("openbox missing")
+        with x_server(1920, 1200):
+            wm = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(wm.kill)
+            wait_for("the window manager", lambda: b"window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                                                          check=False))
+            game = self.start()
+            run("xrandr", "--fb", "1280x960", check=False)
+            game.keys("alt+Return")
+            wait_for("full screen", lambda: game.size() == (1280, 960))
+            game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 2x")
+            for presses, typed, size in ((2, b"a", (1280, 960)), (3, b"ab", (640, 480))):
+                run("xdotool", "key", "--delay", "0", *["alt+Return"] * presses)
+                game.typed(typed[-1:].decode())
+                game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: " + typed, "the key after the burst")
+                wait_for(f"{size} after {presses} presses", lambda: game.size() == size)
+                time.sleep(0.3)  # time for a wrong toggle to show
+                self.assertEqual(game.size(), size, f"{presses} presses")
+            game.kill()
+
     def test_ending_while_an_error_box_shows_ends_the_box_and_the_program(self):
-        with tempfile.TemporaryDirectory() as bin_dir:
-            pid_file = os.path.join(bin_dir, "pid")
-            with open(os.path.join(bin_dir, "zenity"), "w") as dialog:  # a box nobody answers
-                dialog.write(f"#!/bin/sh\necho $$ > '{pid_file}.new' && mv '{pid_file}.new' '{pid_file}'\nexec sleep 60\n")
-            os.chmod(os.path.join(bin_dir, "zenity"), 0o755)
-            env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
-            for keys in (None, ["alt+F4"], ["ctrl+Pause"]):
-                with self.subTest(keys=keys):
-                    if os.path.exists(pid_file):
-                        os.unlink(pid_file)
-                    game = self.start(env=env)
-                    game.typed("ERROR")
-                    game.keys("Return")
-                    dialog = int(wait_for("the error box", lambda: os.path.exists(pid_file) and open(pid_file).read()))
-                    if keys:
-                        game.keys(*keys)
-                    else:
-                        run(ARGS.closer, game.window)
-                    self.assertEqual(game.wait_exit()[0], 0)
-                    wait_for("the box to end", lambda: not os.path.exists(f"/proc/{dialog}"))
+        """Every way of ending the program ends the dialog and all it started, however the dialog
+        is written: exec'ing its program, starting it as a child, or ignoring SIGTERM too."""
+        scripts = {
+            "exec": "exec sleep 60\n",
+            "child": "sleep 60 &\necho $! > \"$0.child\"\nwait\n",
+            "child, TERM ignored": "trap '' TERM\nsleep 60 &\necho $! > \"$0.child\"\nwait\n",
+        }
+        endings = {"exec": ("close", "alt+F4", "ctrl+Pause", "TERM", "HUP", "INT")}
+        endings["child"] = endings["child, TERM ignored"] = ("close", "TERM", "HUP", "INT")
+        for script, body in scripts.items():
+            for ending in endings[script]:
+                with self.subTest(script=script, ending=ending), tempfile.TemporaryDirectory() as bin_dir:
+                    self.end_while_a_box_shows(bin_dir, body, ending)
+
+    def end_while_a_box_shows(self, bin_dir, body, ending):
+        zenity, xmessage = os.path.join(bin_dir, "zenity"), os.path.join(bin_dir, "xmessage")
+        with open(zenity, "w") as dialog:  # a box nobody answers; it writes its pid and its child's
+            dialog.write(f"#!/bin/sh\necho $$ > '{zenity}.pid'\n" + body.replace("$0", zenity))
+        with open(xmessage, "w") as fallback:  # must never start: the dialog was ended, not failed
+            fallback.write(f"#!/bin/sh\necho $$ > '{xmessage}.pid'\nexec sleep 60\n")
+        for program in (zenity, xmessage):
+            os.chmod(program, 0o755)
+        env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
+        # A process group of its own, as a shell starts a job, so that Ctrl+C's SIGINT reaches it alone.
+        game = self.start(env=env, process_group=0)
+        game.typed("ERROR")
+        game.keys("Return")
+        pids = [int(wait_for("the error box", lambda: read_text(zenity + ".pid")))]
+        if "&" in body:
+            pids.append(int(wait_for("the dialog's child", lambda: read_text(zenity + ".child"))))
+        started = time.monotonic()
+        if ending == "close":
+            run(ARGS.closer, game.window)
+        elif ending == "INT":
+            os.killpg(game.proc.pid, signal.SIGINT)  # Ctrl+C in the terminal
+        elif ending in ("TERM", "HUP"):
+            os.kill(game.proc.pid, getattr(signal, "SIG" + ending))
+        else:
+            game.keys(ending)
+        by_signal = {"TERM": -signal.SIGTERM, "HUP": -signal.SIGHUP, "INT": -signal.SIGINT}
+        self.assertEqual(game.wait_exit()[0], by_signal.get(ending, 0))  # a signal still ends it as before
+        for pid in pids:
+            wait_for(f"process {pid} to end", lambda: not alive(pid))
+        gone = time.monotonic() - started
+        self.assertLess(gone, GONE)
+        time.sleep(0.2)  # time for a fallback box to show, were one started as the program ended
+        fallback = read_text(xmessage + ".pid")
+        if fallback:
+            os.kill(int(fallback), signal.SIGKILL)
+        self.assertFalse(fallback, "the fallback box was started")
+        print(f"  {ending}: the program and {len(pids)} dialog processes gone in {gone * 1000:.0f} ms", file=sys.stderr)
 
 
 class RealGame(unittest.TestCase):
@@ -336,6 +429,61 @@ class RealGame(unittest.TestCase):
         run(ARGS.closer, game.window)
         self.assertEqual(game.wait_exit()[0], 0)
 
+    def test_plays_with_its_output_on_a_pipe_nobody_reads(self):
+        """The GL driver's messages to a pipe whose reader has gone are dropped, not fatal."""
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            game = Program(ARGS.game, title="Dunmarrow Keep - v1.0", stdout=write_end, stderr=write_end,
+                           env=dict(os.environ, LIBGL_DEBUG="verbose"))
+        finally:
+            os.close(write_end)
+        self.addCleanup(game.kill)
+        self.play_short_game(game)
+
+    def test_losing_the_display_is_one_clear_error(self):
+        with x_server(640, 480) as xvfb:
+            game = Program(ARGS.game, title="Dunmarrow Keep - v1.0", stderr=subprocess.PIPE)
+            self.addCleanup(game.kill)
+            game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
+            xvfb.kill()
+            self.assertEqual(game.wait_exit()[0], 1)
+            with game.proc.stderr as stderr:
+                self.assertEqual(stderr.read().decode().splitlines(),
+                                 ["dunmarrow-keep: lost the connection to the X display"])
+
+    def test_every_alt_enter_of_a_burst_toggles(self):
+        """Bursts of two and three presses, at the prologue and at the prompt: after each burst and
+        the key that follows it, the window is in the mode that the count of presses gives."""
+        game = None
+        presses = 0
+
+        def burst(count, delay, then, shows, what):
+            nonlocal presses
+            run("xdotool", "key", "--delay", str(delay), *["alt+Return"] * count)
+            presses += count
+            game.keys(*then)
+            game.wait_screen(30, shows, what)  # the burst, read before the keys after it, is handled
+            size = (1280, 1024) if presses % 2 else (640, 480)
+            wait_for(f"{size} after {count} presses {delay} ms apart", lambda: game.size() == size)
+            time.sleep(0.2)
+            self.assertEqual(game.size(), size, f"{count} presses {delay} ms apart")
+
+        for page1, page2 in (((2, 0), (3, 20)), ((3, 0), (2, 20))):
+            if game:
+                game.kill()  # one window of that title at a time
+            game = Program(ARGS.game, title="Dunmarrow Keep - v1.0")
+            self.addCleanup(game.kill)
+            presses = 0
+            wait_for("640x480", lambda: game.size() == (640, 480))
+            game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
+            burst(*page1, ("x", "x"), lambda s: row(s, 1).startswith(b"__Prologue"), "the second page")
+            burst(*page2, ("x", "x"), lambda s: row(s, 18).startswith(b"__The Foreboding Gate"), "room 1")
+        for count, delay, letter in ((2, 0, "a"), (3, 0, "b"), (2, 20, "c"), (3, 20, "d")):
+            typed = {"a": b"> A", "b": b"> AB", "c": b"> ABC", "d": b"> ABCD"}[letter]
+            burst(count, delay, (letter,), lambda s: any(r.startswith(typed) for r in s), f"{typed} at the prompt")
+        game.kill()
+
     def test_no_display_is_one_clear_error(self):
         env = dict(os.environ, DISPLAY=":199999")
         result = subprocess.run([ARGS.game], env=env, capture_output=True, timeout=WAIT)
@@ -354,7 +502,7 @@ def x_server(width, height):
     try:
         os.environ["DISPLAY"] = f":{display}"
         wait_for("Xvfb", lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
-        yield
+        yield xvfb
     finally:
         xvfb.terminate()
         xvfb.wait()

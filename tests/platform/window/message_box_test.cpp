@@ -2,6 +2,7 @@
 // programs are never taken from the current folder, and a stop ends the box on show.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/message_box.hpp"
+#include "platform/process.hpp"
 
 namespace dk::platform {
 namespace {
@@ -193,28 +195,65 @@ TEST_F(FakeDialog, ProgramsAreFoundOnlyInAbsolutePathEntries) {
     EXPECT_FALSE(ran("xmessage"));
 }
 
-// A stop (window closed, Alt+F4, Ctrl+Break) ends the box on show at once, with No, and every
-// later box too; nothing falls back to xmessage.
+// True while the process runs; a zombie that waits for a reaper is not running.
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all;
+    std::getline(stat, all);
+    const std::size_t close = all.rfind(')');
+    return close != std::string::npos && close + 2 < all.size() && all[close + 2] != 'Z';
+}
+
+// A stop (window closed, Alt+F4, Ctrl+Break) ends the box on show, with No, and every later box
+// too; nothing falls back to xmessage. The dialog's whole process group ends, however the dialog
+// is written: one that starts its program as a child and ignores SIGTERM gets SIGKILL.
 TEST_F(FakeDialog, StopEndsTheDialogOnShowAndRefusesLaterOnes) {
-    const std::string pid_file = (dir / "pid").string();
-    MessageBoxes boxes({make_program("zenity", "echo $$ > '" + pid_file + "'\nexec sleep 60"), make_program("xmessage")});
-    auto answer = std::async(std::launch::async, [&] { return boxes.show(MessageBoxKind::ok, "t", "m"); });
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(pid_file) || fs::file_size(pid_file) == 0) {
-        if (std::chrono::steady_clock::now() > give_up) {
-            boxes.stop();
-            FAIL() << "the fake dialog never started";
+    const std::string pids = (dir / "pids").string();
+    const std::string scripts[] = {
+        "echo $$ > '" + pids + ".new'\nmv '" + pids + ".new' '" + pids + "'\nexec sleep 60",
+        "trap '' TERM\nsleep 60 &\necho $$ $! > '" + pids + ".new'\nmv '" + pids + ".new' '" + pids + "'\nwait",
+    };
+    for (const std::string& script : scripts) {
+        fs::remove(pids);
+        MessageBoxes boxes({make_program("zenity", script), make_program("xmessage")});
+        auto answer = std::async(std::launch::async, [&] { return boxes.show(MessageBoxKind::ok, "t", "m"); });
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(pids)) {
+            if (std::chrono::steady_clock::now() > give_up) {
+                boxes.stop();
+                FAIL() << "the fake dialog never started";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::vector<pid_t> started;
+        std::ifstream in(pids);
+        for (pid_t pid = 0; in >> pid;) started.push_back(pid);
+        ASSERT_FALSE(started.empty());
+        boxes.stop();
+        EXPECT_FALSE(answer.get()) << script;  // never returns while the dialog lives
+        for (const pid_t pid : started) EXPECT_FALSE(running(pid)) << script << ": process " << pid;
+        EXPECT_FALSE(boxes.show(MessageBoxKind::yes_no, "t", "m"));
+        EXPECT_FALSE(ran("xmessage"));
     }
-    pid_t pid = 0;
-    std::ifstream(pid_file) >> pid;
-    ASSERT_GT(pid, 0);
-    boxes.stop();
-    EXPECT_FALSE(answer.get());  // never returns while the dialog lives
-    EXPECT_NE(::kill(pid, 0), 0);  // reaped: gone
-    EXPECT_FALSE(boxes.show(MessageBoxKind::yes_no, "t", "m"));
-    EXPECT_FALSE(ran("xmessage"));
+}
+
+// A report that no dialog can show goes to standard error; nobody reading it must not end the
+// program, once it is set up as a window program is.
+TEST_F(FakeDialog, AReportToAPipeNobodyReadsIsDropped) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(fds[1], STDERR_FILENO);
+        prepare_process();
+        MessageBoxes boxes({absent("zenity"), absent("xmessage")});
+        ::_exit(boxes.show(MessageBoxKind::yes_no, "Title", "Text") ? 0 : 1);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ended by signal " << WTERMSIG(status);
 }
 
 }  // namespace
