@@ -26,9 +26,10 @@ constexpr int status_yes = 0, status_no = 20;
 // A dialog that ignores SIGTERM gets this long before SIGKILL, in steps of `grace_step_ms`.
 constexpr long grace_ms = 500, grace_step_ms = 10;
 
-// Shared with the fatal-signal handler, so lock-free: the process group of the dialog on show (0
-// when none), whether the program is ending by a signal (no dialog may start then), and whether a
-// dialog is being started at this moment.
+// Shared with the fatal-signal handler, so lock-free, and process-wide: the program shows its
+// boxes through one MessageBoxes. The process group of the dialog on show (0 when none), whether
+// the program is ending by a signal (no dialog may start then), and whether a dialog is being
+// started at this moment.
 std::atomic<pid_t> dialog_group{0};
 std::atomic<bool> ending_by_signal{false}, dialog_starting{false};
 static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
@@ -39,32 +40,36 @@ void sleep_one_step() {
 }
 
 // Ends every process of a dialog's group, the programs it started included: SIGTERM, then
-// SIGKILL to whatever is left after the grace. Async-signal-safe.
+// SIGKILL to whatever is left after the grace. A member that has ended but is not yet reaped
+// still counts, so the grace may run out with nothing left to kill. Async-signal-safe.
 void end_group(pid_t group) {
     kill(-group, SIGTERM);
     for (long waited = 0; waited < grace_ms; waited += grace_step_ms) {
-        if (kill(-group, 0) != 0) return;  // every member gone
+        if (kill(-group, 0) != 0) return;  // the group is empty
         sleep_one_step();
     }
     kill(-group, SIGKILL);
 }
 
 // INT, TERM and HUP end the dialog's group, then the program by the same signal. A dialog being
-// started meanwhile is waited for, and none starts after.
+// started meanwhile is waited for (it starts with these signals held on its thread, so this runs
+// on another), and none starts after. A second signal meanwhile leaves the first to finish.
 void end_dialog_then_die(int signal_number) {
-    const int saved_errno = errno;
-    ending_by_signal.store(true);
-    for (long waited = 0; dialog_starting.load() && waited < grace_ms; waited += grace_step_ms) sleep_one_step();
+    if (ending_by_signal.exchange(true)) return;
+    while (dialog_starting.load()) sleep_one_step();
     if (const pid_t group = dialog_group.load()) end_group(group);
-    raise(signal_number);  // the disposition is the default again: dies once the handler returns
-    errno = saved_errno;
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    sigaction(signal_number, &default_action, nullptr);
+    raise(signal_number);  // held until this handler returns, then ends the program
 }
 
 // The signals that end a dialog along with the program.
 constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Writes all of `data` to `fd` with SIGPIPE held back on this thread, so a dialog that quits
-// without reading cannot kill the process.
+// without reading cannot kill the process, even one that does not ignore SIGPIPE.
 void write_all_quietly(int fd, std::string_view data) {
     sigset_t pipe_signal, previous;
     sigemptyset(&pipe_signal);
@@ -124,7 +129,7 @@ void end_dialogs_with_the_program() {
         if (sigaction(signal_number, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;  // nohup
         action = {};
         action.sa_handler = end_dialog_then_die;
-        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
         sigaction(signal_number, &action, nullptr);
     }
@@ -208,8 +213,8 @@ pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setpgroup(&attributes, 0);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    // The fatal-signal handler runs on another thread meanwhile, and waits until the dialog is
-    // known or has not started.
+    // Fatal signals are held on this thread meanwhile, so their handler runs on another one and
+    // waits until the dialog is known or has not started.
     sigset_t fatal, previous;
     sigemptyset(&fatal);
     for (const int signal_number : fatal_signals) sigaddset(&fatal, signal_number);

@@ -113,12 +113,10 @@ std::vector<unsigned long> window_property(_XDisplay* display, unsigned long win
     return items;
 }
 
-// A lost X connection, seen on either connection by whichever thread notices first: one line,
-// code 1, and no exit handlers run under the other threads.
+// A lost X connection: one line and code 1. No exit handlers run, as they would close the
+// connections again and the program thread may still run.
 int display_lost(_XDisplay*) {
-    static std::atomic_flag reported;
-    if (!reported.test_and_set())
-        std::fprintf(stderr, "%s: lost the connection to the X display\n", std::string(screen::program_file_name).c_str());
+    std::fprintf(stderr, "%s: lost the connection to the X display\n", std::string(screen::program_file_name).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -310,9 +308,10 @@ void WindowHost::apply_full_screen() {
         }
         return;
     }
+    // Back to the size of the current screen mode: a window manager puts back the size from
+    // before full screen, which may be the start size.
     if (full_screen_by_wm_) send_full_screen_state(false);
     else glutPositionWindow(saved_x_, saved_y_);
-    // The window manager puts back the size from before full screen, which may be the start size.
     glutReshapeWindow(picture_width, picture_height(text_rows_));
 }
 

@@ -63,8 +63,8 @@ private:
     void draw(const screen::Frame& frame);
     bool prepare_scaled_target(int width, int height);
     // Full screen: each Alt+Enter flips what is wanted, and once per pass of the event loop the
-    // window is brought to it, so no press of a burst is lost and the window always is what the
-    // program believes.
+    // window is brought to it, so no press of a burst is lost and the window ends in the mode the
+    // presses give (a window manager's own full-screen key is not seen).
     void toggle_full_screen() { full_screen_ = !full_screen_; }
     void apply_full_screen();
     bool window_manager_does_full_screen();

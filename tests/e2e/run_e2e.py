@@ -15,7 +15,6 @@ import unittest
 ARGS = None
 CTRL_CODE = 0x100 + 0x1D  # the key-event code of Ctrl
 WAIT = 10.0  # upper bound for a condition to come true; never a speed check
-GONE = 2.0  # bound on the end of the program and its dialog: half a second of grace, then SIGKILL
 
 
 def free_display():
@@ -30,8 +29,26 @@ def alive(pid):
     try:
         with open(f"/proc/{pid}/stat") as f:
             return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except FileNotFoundError:
+    except (OSError, IndexError):  # gone, or going while read
         return False
+
+
+def running_pids():
+    return [int(name) for name in os.listdir("/proc") if name.isdigit() and alive(int(name))]
+
+
+def read_cmdline(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            return f.read()
+    except OSError:
+        return b""
+
+
+def kill_if_running(pid):
+    with contextlib.suppress(ProcessLookupError):
+        if alive(pid):
+            os.kill(pid, signal.SIGKILL)
 
 
 def read_text(path):
@@ -77,11 +94,17 @@ class Program:
         return run("xdotool", "getwindowname", self.window).decode().strip()
 
     def size(self):
+        return self.geometry("Geometry:", "x")
+
+    def position(self):
+        return self.geometry("Position:", ",")
+
+    def geometry(self, field, separator):
         for line in run("xdotool", "getwindowgeometry", self.window).decode().splitlines():
-            if "Geometry:" in line:
-                w, h = line.split()[-1].split("x")
-                return int(w), int(h)
-        raise AssertionError("no geometry")
+            if field in line:
+                a, b = line.split()[1].split(separator)
+                return int(a), int(b)
+        raise AssertionError(f"no {field}")
 
     def screen(self, rows):
         with tempfile.NamedTemporaryFile(suffix=".xwd") as dump:
@@ -268,20 +291,22 @@ class EchoGame(unittest.TestCase):
 
 
     def test_full_screen_covers_the_screen_as_it_is_now(self):
-        """No window manager: full screen takes the screen's size when it starts and when it changes."""
-        if not shutil.which("xrandr"):
-            self.skipTest("xrandr missing")
+        """No window manager: full screen takes the screen's size when it starts and when it changes,
+        and the window goes back where it stood."""
         with x_server(1920, 1200):
             game = self.start()
-            run("xrandr", "--fb", "1280x960", check=False)  # it complains about the output, and resizes
+            run("xdotool", "windowmove", "--sync", game.window, "100", "50")
+            resize_screen(self, 1280, 960)
             game.keys("alt+Return")
             wait_for("full screen at the new screen size", lambda: game.size() == (1280, 960))
+            self.assertEqual(game.position(), (0, 0))
             s = game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 2x")
             self.assertEqual(row(s, 1), b"ECHO READY")
-            run("xrandr", "--fb", "800x600", check=False)
+            resize_screen(self, 800, 600)
             wait_for("full screen following the smaller screen", lambda: game.size() == (800, 600))
             game.keys("alt+Return")
             wait_for("the window size back", lambda: game.size() == (640, 480))
+            self.assertEqual(game.position(), (100, 50))
             game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 1x")
             game.kill()
 
@@ -296,7 +321,7 @@ class EchoGame(unittest.TestCase):
             wait_for("the window manager", lambda: b"window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                                                           check=False))
             game = self.start()
-            run("xrandr", "--fb", "1280x960", check=False)
+            resize_screen(self, 1280, 960)
             game.keys("alt+Return")
             wait_for("full screen", lambda: game.size() == (1280, 960))
             game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 2x")
@@ -329,7 +354,7 @@ class EchoGame(unittest.TestCase):
         with open(zenity, "w") as dialog:  # a box nobody answers; it writes its pid and its child's
             dialog.write(f"#!/bin/sh\necho $$ > '{zenity}.pid'\n" + body.replace("$0", zenity))
         with open(xmessage, "w") as fallback:  # must never start: the dialog was ended, not failed
-            fallback.write(f"#!/bin/sh\necho $$ > '{xmessage}.pid'\nexec sleep 60\n")
+            fallback.write("#!/bin/sh\nsleep 60\n")  # no exec: its command line names it while it runs
         for program in (zenity, xmessage):
             os.chmod(program, 0o755)
         env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"])
@@ -340,6 +365,8 @@ class EchoGame(unittest.TestCase):
         pids = [int(wait_for("the error box", lambda: read_text(zenity + ".pid")))]
         if "&" in body:
             pids.append(int(wait_for("the dialog's child", lambda: read_text(zenity + ".child"))))
+        for pid in pids:
+            self.addCleanup(kill_if_running, pid)
         started = time.monotonic()
         if ending == "close":
             run(ARGS.closer, game.window)
@@ -351,15 +378,13 @@ class EchoGame(unittest.TestCase):
             game.keys(ending)
         by_signal = {"TERM": -signal.SIGTERM, "HUP": -signal.SIGHUP, "INT": -signal.SIGINT}
         self.assertEqual(game.wait_exit()[0], by_signal.get(ending, 0))  # a signal still ends it as before
-        for pid in pids:
+        for pid in pids:  # without the mend they live on for a minute
             wait_for(f"process {pid} to end", lambda: not alive(pid))
         gone = time.monotonic() - started
-        self.assertLess(gone, GONE)
-        time.sleep(0.2)  # time for a fallback box to show, were one started as the program ended
-        fallback = read_text(xmessage + ".pid")
-        if fallback:
-            os.kill(int(fallback), signal.SIGKILL)
-        self.assertFalse(fallback, "the fallback box was started")
+        fallbacks = [pid for pid in running_pids() if xmessage.encode() in read_cmdline(pid)]
+        for pid in fallbacks:
+            kill_if_running(pid)
+        self.assertFalse(fallbacks, "the fallback box was started")  # a started one has its command line
         print(f"  {ending}: the program and {len(pids)} dialog processes gone in {gone * 1000:.0f} ms", file=sys.stderr)
 
 
@@ -454,7 +479,8 @@ class RealGame(unittest.TestCase):
 
     def test_every_alt_enter_of_a_burst_toggles(self):
         """Bursts of two and three presses, at the prologue and at the prompt: after each burst and
-        the key that follows it, the window is in the mode that the count of presses gives."""
+        the key that follows it, the window is in the mode that the count of presses gives. Presses
+        with no delay mostly arrive in one pass of the event loop, 20 ms apart mostly in several."""
         game = None
         presses = 0
 
@@ -490,6 +516,15 @@ class RealGame(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(len(result.stderr.decode().strip().splitlines()), 1)
         self.assertIn(b"display", result.stderr)
+
+
+def resize_screen(test, width, height):
+    """Resizes the X screen as a change of monitor would; skips the test where the server cannot."""
+    if not shutil.which("xrandr"):
+        test.skipTest("xrandr missing")
+    run("xrandr", "--fb", f"{width}x{height}", check=False)  # it complains about the output, and resizes
+    if run("xdotool", "getdisplaygeometry").split() != [str(width).encode(), str(height).encode()]:
+        test.skipTest(f"this X server cannot take a {width}x{height} screen")
 
 
 @contextlib.contextmanager

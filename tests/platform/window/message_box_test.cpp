@@ -230,8 +230,14 @@ TEST_F(FakeDialog, StopEndsTheDialogOnShowAndRefusesLaterOnes) {
         for (pid_t pid = 0; in >> pid;) started.push_back(pid);
         ASSERT_FALSE(started.empty());
         boxes.stop();
-        EXPECT_FALSE(answer.get()) << script;  // never returns while the dialog lives
-        for (const pid_t pid : started) EXPECT_FALSE(running(pid)) << script << ": process " << pid;
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready) << script << ": still shown";
+        EXPECT_FALSE(answer.get()) << script;
+        for (const pid_t pid : started) {  // SIGKILL is sent, not yet carried out, when stop() returns
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (running(pid) && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_FALSE(running(pid)) << script << ": process " << pid;
+        }
         EXPECT_FALSE(boxes.show(MessageBoxKind::yes_no, "t", "m"));
         EXPECT_FALSE(ran("xmessage"));
     }
