@@ -39,16 +39,20 @@ void sleep_one_step() {
     nanosleep(&step, nullptr);
 }
 
-// Ends every process of a dialog's group, the programs it started included: SIGTERM, then
-// SIGKILL to whatever is left after the grace. A member that has ended but is not yet reaped
-// still counts, so the grace may run out with nothing left to kill. Async-signal-safe.
-void end_group(pid_t group) {
-    kill(-group, SIGTERM);
+// Sends SIGKILL to whatever is left of a dialog's group, the programs it started included, once
+// the grace after its SIGTERM has passed. A member that has ended but is not yet reaped still
+// counts, so the grace may run out with nothing left to kill. Async-signal-safe.
+void kill_what_is_left(pid_t group) {
     for (long waited = 0; waited < grace_ms; waited += grace_step_ms) {
         if (kill(-group, 0) != 0) return;  // the group is empty
         sleep_one_step();
     }
     kill(-group, SIGKILL);
+}
+
+void end_group(pid_t group) {
+    kill(-group, SIGTERM);
+    kill_what_is_left(group);
 }
 
 // INT, TERM and HUP end the dialog's group, then the program by the same signal. A dialog being
@@ -176,8 +180,10 @@ void MessageBoxes::stop() {
         group = running_;
         kill(-group, SIGTERM);  // while the leader cannot be reaped, so its id is still ours
     }
-    end_group(group);  // the rest of the group, and a leader that ignores SIGTERM
+    kill_what_is_left(group);  // outside the lock, so the program thread can reap the leader
 }
+
+bool MessageBoxes::ended() const { return stopped_ || ending_by_signal.load(); }
 
 MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std::optional<std::string_view> input,
                                       const std::vector<std::string>& environment) {
@@ -192,7 +198,7 @@ MessageBoxes::Ended MessageBoxes::run(const std::vector<std::string>& argv, std:
     }
     if (pid > 0) return wait_for(pid);
     std::lock_guard lock(mutex_);
-    return {stopped_ || ending_by_signal.load(), std::nullopt};
+    return {ended(), std::nullopt};
 }
 
 pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string>& argv, int input_fd,
@@ -223,8 +229,7 @@ pid_t MessageBoxes::start(const std::string& path, const std::vector<std::string
     {
         std::lock_guard lock(mutex_);
         dialog_starting.store(true);
-        if (!stopped_ && !ending_by_signal.load() &&
-            posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), env.data()) == 0) {
+        if (!ended() && posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), env.data()) == 0) {
             running_ = pid;
             dialog_group.store(pid);
         } else {
@@ -249,7 +254,7 @@ MessageBoxes::Ended MessageBoxes::wait_for(pid_t pid) {
         running_ = 0;
         pid_t shown = pid;
         dialog_group.compare_exchange_strong(shown, 0);
-        stopped = stopped_ || ending_by_signal.load();  // ended, not failed: no fallback box
+        stopped = ended();
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)

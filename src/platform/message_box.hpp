@@ -51,6 +51,9 @@ private:
     pid_t start(const std::string& path, const std::vector<std::string>& argv, int input_fd,
                 const std::vector<std::string>& environment);
     Ended wait_for(pid_t pid);
+    // Stopped, or the program is ending by a signal: no dialog starts, and one that ends counts
+    // as ended, not failed, so no fallback box follows. Under mutex_.
+    bool ended() const;
 
     DialogPrograms programs_;
     std::mutex mutex_;

@@ -326,12 +326,9 @@ class EchoGame(unittest.TestCase):
             wait_for("full screen", lambda: game.size() == (1280, 960))
             game.wait_screen(30, lambda s: row(s, 30) == b"BOTTOM ROW", "the whole picture at 2x")
             for presses, typed, size in ((2, b"a", (1280, 960)), (3, b"ab", (640, 480))):
-                run("xdotool", "key", "--delay", "0", *["alt+Return"] * presses)
-                game.typed(typed[-1:].decode())
-                game.wait_screen(30, lambda s: row(s, 3) == b"TYPED: " + typed, "the key after the burst")
-                wait_for(f"{size} after {presses} presses", lambda: game.size() == size)
-                time.sleep(0.3)  # time for a wrong toggle to show
-                self.assertEqual(game.size(), size, f"{presses} presses")
+                alt_enter_burst(game, presses, 0, [typed[-1:].decode()],
+                                lambda s: row(s, 3) == b"TYPED: " + typed, "the key after the burst")
+                assert_size_stays(self, game, size, f"after {presses} presses")
             game.kill()
 
     def test_ending_while_an_error_box_shows_ends_the_box_and_the_program(self):
@@ -486,14 +483,10 @@ class RealGame(unittest.TestCase):
 
         def burst(count, delay, then, shows, what):
             nonlocal presses
-            run("xdotool", "key", "--delay", str(delay), *["alt+Return"] * count)
+            alt_enter_burst(game, count, delay, then, shows, what)
             presses += count
-            game.keys(*then)
-            game.wait_screen(30, shows, what)  # the burst, read before the keys after it, is handled
             size = (1280, 1024) if presses % 2 else (640, 480)
-            wait_for(f"{size} after {count} presses {delay} ms apart", lambda: game.size() == size)
-            time.sleep(0.2)
-            self.assertEqual(game.size(), size, f"{count} presses {delay} ms apart")
+            assert_size_stays(self, game, size, f"after {count} presses {delay} ms apart")
 
         for page1, page2 in (((2, 0), (3, 20)), ((3, 0), (2, 20))):
             if game:
@@ -505,9 +498,10 @@ class RealGame(unittest.TestCase):
             game.wait_screen(30, lambda s: row(s, 5).startswith(b"__Prologue"), "the prologue")
             burst(*page1, ("x", "x"), lambda s: row(s, 1).startswith(b"__Prologue"), "the second page")
             burst(*page2, ("x", "x"), lambda s: row(s, 18).startswith(b"__The Foreboding Gate"), "room 1")
+        echo = b"> "
         for count, delay, letter in ((2, 0, "a"), (3, 0, "b"), (2, 20, "c"), (3, 20, "d")):
-            typed = {"a": b"> A", "b": b"> AB", "c": b"> ABC", "d": b"> ABCD"}[letter]
-            burst(count, delay, (letter,), lambda s: any(r.startswith(typed) for r in s), f"{typed} at the prompt")
+            echo += letter.upper().encode()
+            burst(count, delay, (letter,), lambda s: any(r.startswith(echo) for r in s), f"{echo} at the prompt")
         game.kill()
 
     def test_no_display_is_one_clear_error(self):
@@ -516,6 +510,20 @@ class RealGame(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(len(result.stderr.decode().strip().splitlines()), 1)
         self.assertIn(b"display", result.stderr)
+
+
+def alt_enter_burst(game, presses, delay, then, shows, what):
+    """Alt+Enter `presses` times, `delay` ms apart, then the keys `then`; returns once the screen
+    `shows` their effect, by which time the window has handled the burst read before them."""
+    run("xdotool", "key", "--delay", str(delay), *["alt+Return"] * presses)
+    game.keys(*then)
+    game.wait_screen(30, shows, what)
+
+
+def assert_size_stays(test, game, size, what):
+    wait_for(f"{size} {what}", lambda: game.size() == size)
+    time.sleep(0.3)  # time for a wrong toggle to show
+    test.assertEqual(game.size(), size, what)
 
 
 def resize_screen(test, width, height):
